@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/draw.h"
+#include "runtime/geometry.h"
+#include "runtime/names.h"
+
+namespace vorlani {
+
+/// A grid of 16-pixel tiles that starts at the room's top-left corner.
+struct TileLayer {
+    std::string name;
+    /// Drawn among the entities, before those of the same depth.
+    double depth = 0;
+    bool visible = true;
+    /// A sheet of tiles, numbered row by row from 0. Its frames play at the sprite's own rate.
+    Sprite tileset;
+    int columns = 0, rows = 0;
+    /// Row by row; 0 is an empty cell. Shared, so that entering a room again copies nothing.
+    std::shared_ptr<const std::vector<std::uint16_t>> cells;
+
+    /// 0 outside the layer.
+    int at(int column, int row) const {
+        const bool inside = column >= 0 && column < columns && row >= 0 && row < rows;
+        return inside ? (*cells)[static_cast<std::size_t>(row) * columns + column] : 0;
+    }
+};
+
+struct RoomLayout {
+    Size size{SCREEN_WIDTH, SCREEN_HEIGHT};
+    Color background = BLACK;
+    std::vector<TileLayer> layers;
+};
+
+Room current_room();
+/// The current room's. It is empty when the room builder starts, which fills it in.
+RoomLayout& room_layout();
+inline int room_width() { return room_layout().size.width; }
+inline int room_height() { return room_layout().size.height; }
+TileLayer* tile_layer(std::string_view name);
+
+/// Takes effect when the running callback ends; the last request wins. The rest of that frame's updates are skipped,
+/// and the new room is drawn.
+void room_goto(Room room);
+
+/// Draws the tiles that the view shows, from the given sheet. Only the look's tint and alpha count.
+void draw_tile_layer(const TileLayer& layer, Sprite tileset, const Look& look = {});
+
+}  // namespace vorlani
