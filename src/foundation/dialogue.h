@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "foundation/localization.h"
+
+namespace vorlani {
+
+/// Characters typed in a frame.
+inline constexpr double TYPING_SPEED = 1.5;
+/// The width of a page in the dialogue box.
+inline constexpr int DIALOGUE_WIDTH = 202;
+
+/// The values of Talker::yesno.
+enum YesNo { YESNO_NONE = -1, YESNO_YES, YESNO_NO };
+
+/// The frames of spr_textbox and spr_textbox_jp. A question's frame is followed by its twin with "no" highlighted.
+enum TextboxFrame { TEXTBOX_PLAIN = 0, TEXTBOX_QUESTION = 1, TEXTBOX_QUESTION_MOBILE = 3, TEXTBOX_NAMED = 5 };
+
+/// What the dialogue box shows of whoever speaks. The talking entities derive from it and turn the pages themselves.
+struct Talker {
+    Pages dialogue;
+    /// The page shown, and the last page.
+    int msg = 0, msgs = 0;
+    /// Characters of the page typed so far.
+    double text_progress = 0;
+    /// The box is drawn only while this is set.
+    bool scrolling = true;
+    /// The highlighted answer, when the last page is a question.
+    int yesno = YESNO_NONE;
+    std::string my_name;
+
+    /// Empty when there is no such page.
+    std::string_view page() const;
+    int page_length() const;
+    bool typed_out() const { return text_progress >= page_length(); }
+};
+
+/// Draws the box on the GUI layer and types on.
+void draw_dialogue(Talker& talker);
+
+/// The first `progress` characters, wrapped to width x scale by the rules of the language, in its font.
+void text_typing(double x, double y, std::string_view words, double progress, double scale, double width);
+
+/// The nickname of the creature in that row of the creature table, or else its species' name.
+void text_nickname(double x, double y, int row);
+
+}  // namespace vorlani

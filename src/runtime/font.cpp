@@ -1,0 +1,14 @@
+#include "runtime/font.h"
+
+namespace vorlani {
+
+const Glyph& font_glyph(int, char32_t) {
+    static const Glyph blank{.advance = 5};
+    return blank;
+}
+
+bool font_has_glyph(int, char32_t) { return true; }
+
+int font_height(int) { return 10; }
+
+}  // namespace vorlani
