@@ -19,6 +19,9 @@ std::optional<std::vector<std::string>> read_lines(std::string_view name);
 /// True when the save folder no longer has the file.
 bool delete_file(std::string_view name);
 
+/// Without the line breaks (LF or CRLF) or a byte-order mark.
+std::vector<std::string_view> split_lines(std::string_view text);
+
 /// Where a baked file such as "sprites/spr_logo.sprite" lies.
 std::string asset_path(std::string_view name);
 

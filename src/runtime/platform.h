@@ -13,6 +13,8 @@
 
 namespace vorlani {
 
+inline constexpr Size FIRST_WINDOW_SIZE{6 * SCREEN_WIDTH, 6 * SCREEN_HEIGHT};
+
 /// What is down during one frame. A tap shorter than a frame is reported as down for one.
 struct DeviceState {
     struct Pad {
@@ -30,6 +32,7 @@ struct DeviceState {
 };
 
 /// Makes the noise. The runtime decides what plays and how loud; a voice is one playing instance of a sound.
+/// A voice is silent until its first adjust(). One that does not loop ends by itself, and is then forgotten.
 class Speakers {
 public:
     virtual ~Speakers() = default;

@@ -1,0 +1,86 @@
+#include "runtime/headless/headless_platform.h"
+
+#include <utility>
+
+namespace vorlani {
+namespace {
+
+template <class Answer>
+Answer take_answer(std::deque<Answer>& answers) {
+    if (answers.empty()) return {};
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+bool MemoryFiles::exists(std::string_view name) const { return saved.contains(name) || shipped_.exists(name); }
+
+std::optional<std::string> MemoryFiles::read(std::string_view name) const {
+    const auto found = saved.find(name);
+    return found != saved.end() ? found->second : shipped_.read(name);
+}
+
+bool MemoryFiles::write(std::string_view name, std::string_view bytes) {
+    if (!may_change()) return false;
+    saved[std::string(name)] = bytes;
+    return true;
+}
+
+bool MemoryFiles::remove(std::string_view name) {
+    if (!saved.contains(name)) return true;
+    return may_change() && saved.erase(std::string(name)) > 0;
+}
+
+bool MemoryFiles::may_change() {
+    if (!changes_left) return true;
+    if (*changes_left <= 0) return false;
+    --*changes_left;
+    return true;
+}
+
+FileSystem& HeadlessPlatform::files() {
+    if (disk_files_) return *disk_files_;
+    return memory_files;
+}
+
+DeviceState HeadlessPlatform::poll_devices() {
+    ++frames_;
+    return devices;
+}
+
+std::uint64_t HeadlessPlatform::entropy() {
+    // SplitMix64, so that neighbouring seeds and draws have nothing in common.
+    std::uint64_t bits = seed + ++entropy_draws_ * 0x9E3779B97F4A7C15;
+    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
+    return bits ^ bits >> 31;
+}
+
+std::optional<SystemInfo> HeadlessPlatform::system_info() const {
+    if (!manufacturer) return std::nullopt;
+    return SystemInfo{{"MANUFACTURER", *manufacturer}};
+}
+
+bool HeadlessPlatform::set_clipboard_text(std::string_view text) {
+    if (clipboard_works) clipboard = text;
+    return clipboard_works;
+}
+
+bool HeadlessPlatform::open_link(std::string_view url) {
+    links.emplace_back(url);
+    return true;
+}
+
+bool HeadlessPlatform::ask_yes_no(std::string_view question) {
+    messages.emplace_back(question);
+    return take_answer(yes_no_answers);
+}
+
+std::optional<std::string> HeadlessPlatform::ask_text(std::string_view prompt, std::string_view /*suggestion*/) {
+    messages.emplace_back(prompt);
+    return take_answer(text_answers);
+}
+
+}  // namespace vorlani
