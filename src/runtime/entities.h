@@ -54,14 +54,14 @@ Kind& create() {
 
 namespace detail {
 
-using KindTest = bool (*)(const Entity&);
+using KindTest = bool (*)(const Entity*);
 int register_kind(KindTest test);
 const std::vector<Entity*>& members_of_kind(int kind, bool sleeping_too);
 
 template <class Kind>
 const std::vector<Entity*>& members(bool sleeping_too = false) {
     static const int kind =
-        register_kind([](const Entity& entity) { return dynamic_cast<const Kind*>(&entity) != nullptr; });
+        register_kind([](const Entity* entity) { return dynamic_cast<const Kind*>(entity) != nullptr; });
     return members_of_kind(kind, sleeping_too);
 }
 

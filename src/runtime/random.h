@@ -1,11 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
 // One generator serves the whole game.
 
 namespace vorlani {
+
+/// Our own generator, because the standard distributions differ from one library to the next.
+struct Random {
+    std::uint64_t state = 0;
+
+    std::uint64_t next();
+};
 
 /// Reseeds from the platform's entropy, which a headless run makes repeatable.
 void randomize();

@@ -44,8 +44,8 @@ inline int room_width() { return room_layout().size.width; }
 inline int room_height() { return room_layout().size.height; }
 TileLayer* tile_layer(std::string_view name);
 
-/// Takes effect when the running callback ends; the last request wins. The rest of that frame's updates are skipped,
-/// and the new room is drawn.
+/// Takes effect when the running callback ends; the last request wins. That also ends the frame, so the new room
+/// sees none of its key presses, and the window keeps the picture before.
 void room_goto(Room room);
 
 /// Draws the tiles that the view shows, from the given sheet. Only the look's tint and alpha count.

@@ -8,6 +8,7 @@
 
 #include "runtime/image.h"
 #include "runtime/names.h"
+#include "runtime/random.h"
 
 namespace vorlani {
 
@@ -50,10 +51,12 @@ public:
     Canvas& canvas() { return *canvas_; }
     Devices& devices() { return *devices_; }
     Mixer& mixer() { return *mixer_; }
+    Random& random() { return random_; }
 
 private:
     void launch();
-    void draw(bool with_pixels);
+    bool update();
+    bool draw();
 
     Platform& platform_;
     GameHooks hooks_;
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<Devices> devices_;
     std::unique_ptr<Mixer> mixer_;
     std::unique_ptr<World> world_;
+    Random random_;
     std::int64_t frame_ = 0;
     bool restart_requested_ = false;
     bool ended_ = false;

@@ -1,0 +1,171 @@
+#include "runtime/blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vorlani {
+namespace {
+
+constexpr unsigned FULL = 255;
+constexpr Pixel RED_AND_BLUE = 0x00FF00FF;
+
+unsigned alpha_byte(double alpha) { return alpha > 0 ? round(std::min(alpha, 1.0) * FULL) : 0; }
+unsigned multiply(unsigned a, unsigned b) { return (a * b + FULL) >> 8; }
+
+/// `weight` of the colour over the pixel, two channels at a time.
+Pixel mix(Pixel below, Color color, unsigned weight) {
+    const unsigned over = weight + (weight >> 7), under = 256 - over;
+    const Pixel above = color | OPAQUE;
+    const Pixel even = ((above & RED_AND_BLUE) * over + (below & RED_AND_BLUE) * under) >> 8;
+    const Pixel odd = (above >> 8 & RED_AND_BLUE) * over + (below >> 8 & RED_AND_BLUE) * under;
+    return (even & RED_AND_BLUE) | (odd & ~RED_AND_BLUE);
+}
+
+void blend(Pixel& below, Color color, unsigned weight) {
+    if (weight == 0) return;
+    // On an empty surface the colour must not be darkened by the black that is not there.
+    const bool replace = weight == FULL || below >> 24 == 0;
+    below = replace ? (color & WHITE) | weight << 24 : mix(below, color, weight);
+}
+
+class Brush {
+public:
+    explicit Brush(const Ink& ink) : tint_(ink.tint), alpha_(alpha_byte(ink.alpha)), silhouette_(ink.silhouette) {}
+
+    bool invisible() const { return alpha_ == 0; }
+
+    void paint(Pixel& below, Pixel source) const {
+        if (source >> 24 != 0) blend(below, colored(source), multiply(source >> 24, alpha_));
+    }
+
+private:
+    Color colored(Pixel source) const {
+        if (silhouette_) return tint_;
+        if (tint_ == WHITE) return source;
+        Color color = 0;
+        for (int shift : {0, 8, 16}) color |= multiply(source >> shift & FULL, tint_ >> shift & FULL) << shift;
+        return color;
+    }
+
+    Color tint_;
+    unsigned alpha_;
+    bool silhouette_;
+};
+
+/// Which of `count` source pixels shows at a target pixel, when they are laid over `length` from `start`.
+int source_at(int pixel, double start, double length, int count) {
+    return std::clamp(static_cast<int>((pixel + 0.5 - start) * count / length), 0, count - 1);
+}
+
+const std::vector<int>& source_columns(PixelArea area, Rect to, int count) {
+    static std::vector<int> columns;
+    columns.resize(area.width());
+    for (int x = area.left; x < area.right; ++x) columns[x - area.left] = source_at(x, to.x, to.width, count);
+    return columns;
+}
+
+/// The source pixels that fall into a target pixel: at least one.
+std::pair<int, int> source_span(int pixel, double start, double length, int count) {
+    if (length >= count) {
+        const int only = source_at(pixel, start, length, count);
+        return {only, only + 1};
+    }
+    const int first = std::clamp(round((pixel - start) * count / length), 0, count - 1);
+    return {first, std::clamp(round((pixel + 1 - start) * count / length), first + 1, count)};
+}
+
+}  // namespace
+
+PixelArea covered_pixels(Rect shape, PixelArea clip) {
+    if (!std::isfinite(shape.x + shape.y + shape.width + shape.height)) return {};
+    const auto edge = [](double at, int low, int high) {
+        return static_cast<int>(std::ceil(std::clamp<double>(at - 0.5, low, high)));
+    };
+    const auto [left, right] = std::minmax({shape.x, shape.x + shape.width});
+    const auto [top, bottom] = std::minmax({shape.y, shape.y + shape.height});
+    return {edge(left, clip.left, clip.right), edge(top, clip.top, clip.bottom), edge(right, clip.left, clip.right),
+            edge(bottom, clip.top, clip.bottom)};
+}
+
+void fill(const Paintable& target, Rect to, const Ink& ink) {
+    const PixelArea area = covered_pixels(to, target.clip);
+    const unsigned weight = alpha_byte(ink.alpha);
+    const Color color = ink.tint;
+    if (area.empty() || weight == 0) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        Pixel* row = target.image->row(y);
+        for (int x = area.left; x < area.right; ++x) row[x] = mix(row[x], color, weight);
+    }
+}
+
+void blit(const Paintable& target, const Image& source, PixelArea part, Rect to, const Ink& ink) {
+    const PixelArea area = covered_pixels(to, target.clip);
+    const Brush brush(ink);
+    if (area.empty() || part.empty() || brush.invisible()) return;
+    const std::vector<int>& columns = source_columns(area, to, part.width());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* from = source.row(part.top + source_at(y, to.y, to.height, part.height())) + part.left;
+        Pixel* onto = target.image->row(y) + area.left;
+        for (int column : columns) brush.paint(*onto++, from[column]);
+    }
+}
+
+void blit_turned(const Paintable& target, const Image& source, PixelArea part, Rect to, Point pivot, double degrees,
+                 const Ink& ink) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double reach = std::hypot(std::max(std::abs(to.x - pivot.x), std::abs(to.x + to.width - pivot.x)),
+                                    std::max(std::abs(to.y - pivot.y), std::abs(to.y + to.height - pivot.y)));
+    const PixelArea area = covered_pixels({pivot.x - reach, pivot.y - reach, 2 * reach, 2 * reach}, target.clip);
+    const Brush brush(ink);
+    if (part.empty()) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            const double dx = x + 0.5 - pivot.x, dy = y + 0.5 - pivot.y;
+            const double across = (pivot.x + dx * cosine - dy * sine - to.x) / to.width;
+            const double down = (pivot.y + dx * sine + dy * cosine - to.y) / to.height;
+            if (!(across >= 0 && across < 1 && down >= 0 && down < 1)) continue;
+            const Pixel* from = source.row(part.top + static_cast<int>(down * part.height())) + part.left;
+            brush.paint(target.image->row(y)[x], from[static_cast<int>(across * part.width())]);
+        }
+    }
+}
+
+void stretch_opaque(const Paintable& target, const Image& source, Rect to) {
+    const PixelArea area = covered_pixels(to, target.clip);
+    if (area.empty() || source.pixels.empty()) return;
+    const std::vector<int>& columns = source_columns(area, to, source.width);
+    int previous = -1;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const int source_row = source_at(y, to.y, to.height, source.height);
+        Pixel* onto = target.image->row(y) + area.left;
+        if (source_row == previous) {
+            std::copy_n(onto - target.image->width, area.width(), onto);
+        } else {
+            const Pixel* from = source.row(source_row);
+            for (int column : columns) *onto++ = from[column];
+        }
+        previous = source_row;
+    }
+}
+
+void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink) {
+    if (glyph.width == 0 || glyph.height == 0 || to.width <= 0 || to.height <= 0) return;
+    const PixelArea area = covered_pixels(to, target.clip);
+    const unsigned alpha = alpha_byte(ink.alpha);
+    for (int x = area.left; x < area.right; ++x) {
+        const auto [left, right] = source_span(x, to.x, to.width, glyph.width);
+        for (int y = area.top; y < area.bottom; ++y) {
+            const auto [top, bottom] = source_span(y, to.y, to.height, glyph.height);
+            unsigned sum = 0;
+            for (int row = top; row < bottom; ++row) {
+                for (int column = left; column < right; ++column) sum += glyph.coverage[row * glyph.width + column];
+            }
+            if (sum == 0) continue;
+            blend(target.image->row(y)[x], ink.tint, multiply(sum / ((right - left) * (bottom - top)), alpha));
+        }
+    }
+}
+
+}  // namespace vorlani

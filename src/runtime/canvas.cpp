@@ -1,0 +1,85 @@
+#include "runtime/canvas.h"
+
+#include <algorithm>
+
+#include "runtime/runtime.h"
+
+namespace vorlani {
+namespace {
+
+Target whole(Image& image) { return {{&image, {0, 0, image.width, image.height}}}; }
+
+void clear(Image& image, Size size, Color color) {
+    image.width = size.width;
+    image.height = size.height;
+    image.pixels.assign(static_cast<std::size_t>(size.width) * size.height, color | OPAQUE);
+}
+
+}  // namespace
+
+void Canvas::reset_view() {
+    view = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    detail = 1;
+}
+
+void Canvas::begin_picture(Color background, bool with_pixels) {
+    with_pixels_ = with_pixels;
+    texts_so_far.clear();
+    if (!with_pixels) return;
+    const Size size{std::max(round(view.width), SCREEN_WIDTH) * detail,
+                    std::max(round(view.height), SCREEN_HEIGHT) * detail};
+    clear(picture_, size, background);
+    Target& target = targets_.front() = whole(picture_);
+    target.xscale = size.width / view.width;
+    target.yscale = size.height / view.height;
+    // A view between two pixels would make neighbouring things shimmer against each other.
+    target.offset = {-1.0 * round(view.x * target.xscale), -1.0 * round(view.y * target.yscale)};
+}
+
+void Canvas::begin_window(Size size) {
+    if (automatic_picture) picture_area = fit_picture(size);
+    if (!with_pixels_) return;
+    clear(window_, size, BLACK);
+    targets_.front() = whole(window_);
+    if (automatic_picture) stretch_opaque(target(), picture_, picture_area);
+}
+
+void Canvas::begin_gui() {
+    if (!with_pixels_) return;
+    Target& target = targets_.front();
+    target.clip = covered_pixels(picture_area, target.clip);
+    target.offset = {picture_area.x, picture_area.y};
+}
+
+void Canvas::end_frame(bool finished) {
+    targets_.front() = {};
+    if (!finished) return;
+    std::swap(shown_texts_, texts_so_far);
+    if (!with_pixels_) return;
+    std::swap(shown_, window_);
+    sprites.end_frame();
+}
+
+void Canvas::push_surface(Image& surface) { targets_.push_back(whole(surface)); }
+
+DrawOnto::DrawOnto(Image& surface) { runtime().canvas().push_surface(surface); }
+DrawOnto::~DrawOnto() { runtime().canvas().pop_surface(); }
+
+DrawState& draw_state() { return runtime().canvas().state; }
+Rect view() { return runtime().canvas().view; }
+void set_view(Rect area) {
+    runtime().canvas().view = {area.x, area.y, std::max(area.width, 1.0), std::max(area.height, 1.0)};
+}
+const Image& game_picture() { return runtime().canvas().picture(); }
+void set_picture_detail(int factor) { runtime().canvas().detail = std::max(factor, 1); }
+void set_automatic_picture(bool automatic) { runtime().canvas().automatic_picture = automatic; }
+Rect picture_area() { return runtime().canvas().picture_area; }
+void set_picture_area(Rect area) { runtime().canvas().picture_area = area; }
+
+Rect fit_picture(Size screen) {
+    const double scale = std::min(1.0 * screen.width / SCREEN_WIDTH, 1.0 * screen.height / SCREEN_HEIGHT);
+    const double width = SCREEN_WIDTH * scale, height = SCREEN_HEIGHT * scale;
+    return {1.0 * round((screen.width - width) / 2), 1.0 * round((screen.height - height) / 2), width, height};
+}
+
+}  // namespace vorlani

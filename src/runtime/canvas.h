@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/blit.h"
+#include "runtime/draw.h"
+#include "runtime/sprite_store.h"
+
+namespace vorlani {
+
+/// An image to paint on, and how the game's coordinates land on it.
+struct Target : Paintable {
+    double xscale = 1, yscale = 1;
+    Point offset;
+
+    Point place(Point point) const { return {point.x * xscale + offset.x, point.y * yscale + offset.y}; }
+    Rect place(Rect area) const {
+        const Point corner = place(Point{area.x, area.y});
+        return {corner.x, corner.y, area.width * xscale, area.height * yscale};
+    }
+    /// All that can be painted, in the game's coordinates.
+    Rect extent() const {
+        return {(clip.left - offset.x) / xscale, (clip.top - offset.y) / yscale, clip.width() / xscale,
+                clip.height() / yscale};
+    }
+};
+
+/// The pictures of a frame in the making: first the game picture, then the window, then the GUI layer on it.
+/// The game reaches it through draw.h.
+class Canvas {
+public:
+    SpriteStore sprites;
+    DrawState state;
+    Rect view{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    int detail = 1;
+    Rect picture_area{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    bool automatic_picture = true;
+    std::vector<std::string> texts_so_far;
+
+    void reset_view();
+
+    void begin_picture(Color background, bool with_pixels);
+    void begin_window(Size size);
+    void begin_gui();
+    /// Only a finished frame replaces the one on show.
+    void end_frame(bool finished);
+
+    void push_surface(Image& surface);
+    void pop_surface() { targets_.pop_back(); }
+
+    /// False outside the draw passes and in a frame without pixels, unless the target is a surface.
+    bool painting() const { return targets_.back().image != nullptr; }
+    const Target& target() const { return targets_.back(); }
+    const Image& picture() const { return picture_; }
+    const Image& shown_frame() const { return shown_; }
+    const std::vector<std::string>& shown_texts() const { return shown_texts_; }
+
+private:
+    std::vector<Target> targets_{1};
+    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}, window_, shown_;
+    std::vector<std::string> shown_texts_;
+    bool with_pixels_ = false;
+};
+
+}  // namespace vorlani

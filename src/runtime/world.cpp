@@ -1,0 +1,210 @@
+#include "runtime/world.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "runtime/canvas.h"
+#include "runtime/runtime.h"
+#include "runtime/sprite.h"
+
+namespace vorlani {
+namespace {
+
+std::vector<detail::KindTest>& kind_tests() {
+    static std::vector<detail::KindTest> tests;
+    return tests;
+}
+
+}  // namespace
+
+int detail::register_kind(KindTest test) {
+    kind_tests().push_back(test);
+    return static_cast<int>(kind_tests().size()) - 1;
+}
+
+template <class Action>
+void World::call(Entity& entity, Action action) {
+    Entity* const outer = std::exchange(caller_, &entity);
+    std::invoke(action, entity);
+    caller_ = outer;
+}
+
+// An entity that is made or woken during a pass joins in from the next one.
+template <class Action>
+bool World::for_each_awake(Action action) {
+    pass_order_ = detail::members<Entity>();
+    for (Entity* entity : pass_order_) {
+        if (entity->active_) call(*entity, action);
+        if (requested_) return false;
+    }
+    return true;
+}
+
+const std::vector<int>& World::kinds_of(const Entity& entity) {
+    Ancestry& ancestry = ancestries_[typeid(entity)];
+    for (; ancestry.tested < indexes_.size(); ++ancestry.tested) {
+        if (kind_tests()[ancestry.tested](&entity)) ancestry.kinds.push_back(static_cast<int>(ancestry.tested));
+    }
+    return ancestry.kinds;
+}
+
+void World::mark_stale(const Entity& entity) {
+    for (int kind : kinds_of(entity)) indexes_[kind].stale = true;
+}
+
+void World::refresh(KindIndex& index) {
+    if (!index.stale) return;
+    std::erase_if(index.all, [](const Entity* entity) { return entity->removed_; });
+    index.awake.clear();
+    std::ranges::copy_if(index.all, std::back_inserter(index.awake), &Entity::active);
+    index.stale = false;
+}
+
+const std::vector<Entity*>& World::members(int kind, bool sleeping_too) {
+    while (static_cast<int>(indexes_.size()) <= kind) {
+        const detail::KindTest belongs = kind_tests()[indexes_.size()];
+        KindIndex& fresh = indexes_.emplace_back(KindIndex{.stale = true});
+        for (const auto& entity : entities_) {
+            if (belongs(entity.get())) fresh.all.push_back(entity.get());
+        }
+    }
+    KindIndex& index = indexes_[kind];
+    refresh(index);
+    return sleeping_too ? index.all : index.awake;
+}
+
+void World::add(std::unique_ptr<Entity> entity) {
+    Entity& added = *entities_.emplace_back(std::move(entity));
+    for (int kind : kinds_of(added)) {
+        indexes_[kind].all.push_back(&added);
+        indexes_[kind].awake.push_back(&added);
+    }
+    call(added, &Entity::on_create);
+}
+
+void World::remove(Entity& entity) {
+    if (entity.removed_) return;
+    entity.removed_ = true;
+    entity.active_ = false;
+    *entity.anchor_ = nullptr;
+    any_removed_ = true;
+    mark_stale(entity);
+    call(entity, &Entity::on_clean_up);
+}
+
+void World::set_active(Entity& entity, bool active) {
+    if (entity.removed_ || entity.active_ == active) return;
+    entity.active_ = active;
+    mark_stale(entity);
+}
+
+void World::free_removed() {
+    if (!std::exchange(any_removed_, false)) return;
+    for (KindIndex& index : indexes_) refresh(index);
+    sorted_from_.clear();
+    draw_order_.clear();
+    std::erase_if(entities_, [](const auto& entity) { return entity->removed_; });
+}
+
+bool World::run(Callback callback) { return for_each_awake(callback); }
+
+bool World::run_timers() {
+    return for_each_awake([](Entity& entity) {
+        // Most entities have no timer running, and idle is all bits set.
+        int common_bits = TIMER_IDLE;
+        for (int timer : entity.alarm) common_bits &= timer;
+        if (common_bits == TIMER_IDLE) return;
+
+        for (int index = 0; index < TIMER_COUNT && !entity.removed(); ++index) {
+            int& timer = entity.alarm[index];
+            const bool ran_out = timer == 1;
+            timer = timer > 1 ? timer - 1 : TIMER_IDLE;
+            if (ran_out) entity.on_alarm(index);
+        }
+    });
+}
+
+bool World::run_animations() {
+    return for_each_awake([](Entity& entity) {
+        if (!entity.sprite_index || entity.image_speed == 0) return;
+        const SpriteInfo& info = sprite_info(entity.sprite_index);
+        if (info.fps == 0) return;
+        entity.image_index += entity.image_speed * info.fps / FRAMES_PER_SECOND;
+        if (entity.image_index >= 0 && entity.image_index < info.frames) return;
+        entity.image_index += entity.image_index < 0 ? info.frames : -info.frames;
+        entity.on_animation_end();
+    });
+}
+
+bool World::draw_room() {
+    const std::vector<Entity*>& awake = detail::members<Entity>();
+    const bool unchanged = std::ranges::equal(awake, sorted_from_, [](const Entity* entity, const auto& before) {
+        return entity == before.first && entity->depth == before.second;
+    });
+    if (!unchanged) {
+        sorted_from_.clear();
+        for (Entity* entity : awake) sorted_from_.emplace_back(entity, entity->depth);
+        draw_order_ = awake;
+        std::ranges::stable_sort(draw_order_, std::greater<>(), &Entity::depth);
+    }
+
+    std::vector<const TileLayer*> layers;
+    if (runtime().canvas().painting()) {
+        for (const TileLayer& layer : layout_.layers) layers.push_back(&layer);
+        std::ranges::stable_sort(layers, std::greater<>(), &TileLayer::depth);
+    }
+    auto next_layer = layers.begin();
+    const auto draw_layers_down_to = [&](double depth) {
+        for (; next_layer != layers.end() && (*next_layer)->depth >= depth; ++next_layer) {
+            if ((*next_layer)->visible) draw_tile_layer(**next_layer, (*next_layer)->tileset);
+        }
+    };
+
+    for (Entity* entity : draw_order_) {
+        draw_layers_down_to(entity->depth);
+        if (entity->active_ && entity->visible) call(*entity, &Entity::draw);
+        if (requested_) return false;
+    }
+    if (!layers.empty()) draw_layers_down_to(layers.back()->depth);
+    return true;
+}
+
+bool World::run_drawing(Callback callback) {
+    for (Entity* entity : draw_order_) {
+        if (entity->active_ && entity->visible) call(*entity, callback);
+        if (requested_) return false;
+    }
+    return true;
+}
+
+void World::leave_room() {
+    for (Entity* entity : all_even_asleep<Entity>()) {
+        if (!entity->removed_) call(*entity, &Entity::on_room_end);
+    }
+    // By index, because a clean-up may make an entity.
+    for (std::size_t i = 0; i < entities_.size(); ++i) {
+        if (!entities_[i]->persistent) remove(*entities_[i]);
+    }
+    free_removed();
+}
+
+void World::change_room() {
+    while (requested_) {
+        leave_room();
+        room_ = std::exchange(requested_, Room{});
+        layout_ = {};
+        runtime().canvas().reset_view();
+        build_room_(room_);
+        for (Entity* entity : all<Entity>()) {
+            if (entity->active_) call(*entity, &Entity::on_room_start);
+        }
+    }
+}
+
+void World::clear() {
+    for (const auto& entity : entities_) entity->persistent = false;
+    leave_room();
+    requested_ = {};
+}
+
+}  // namespace vorlani

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/entities.h"
+#include "runtime/room.h"
+
+namespace vorlani {
+
+/// The current room and its entities. The game reaches it through entities.h and room.h.
+class World {
+public:
+    using Callback = void (Entity::*)();
+
+    explicit World(std::function<void(Room)> build_room) : build_room_(std::move(build_room)) {}
+
+    void add(std::unique_ptr<Entity> entity);
+    void remove(Entity& entity);
+    void set_active(Entity& entity, bool active);
+    const std::vector<Entity*>& members(int kind, bool sleeping_too);
+    Entity* caller() const { return caller_; }
+
+    // Each pass stops, answering false, once a callback has asked for another room.
+    bool run(Callback callback);
+    bool run_timers();
+    bool run_animations();
+    /// Tile layers and entities, deepest first. It also fixes the order for the draw passes that follow.
+    bool draw_room();
+    bool run_drawing(Callback callback);
+
+    void request_room(Room room) { requested_ = room; }
+    /// Enters the requested room, if any, and whichever that one asks for in turn.
+    void change_room();
+    /// Removes every entity, the persistent ones too.
+    void clear();
+    void free_removed();
+
+    Room room() const { return room_; }
+    RoomLayout& layout() { return layout_; }
+
+private:
+    /// The entities of one kind that somebody has asked about, so that a query never walks the whole room.
+    struct KindIndex {
+        std::vector<Entity*> all, awake;
+        bool stale = false;
+    };
+    /// The kinds that a class belongs to, among the first `tested`.
+    struct Ancestry {
+        std::vector<int> kinds;
+        std::size_t tested = 0;
+    };
+
+    const std::vector<int>& kinds_of(const Entity& entity);
+    void mark_stale(const Entity& entity);
+    static void refresh(KindIndex& index);
+    void leave_room();
+    template <class Action>
+    void call(Entity& entity, Action action);
+    template <class Action>
+    bool for_each_awake(Action action);
+
+    std::function<void(Room)> build_room_;
+    Room room_, requested_;
+    RoomLayout layout_;
+
+    std::vector<std::unique_ptr<Entity>> entities_;
+    std::deque<KindIndex> indexes_;
+    std::unordered_map<std::type_index, Ancestry> ancestries_;
+    std::vector<Entity*> pass_order_, draw_order_;
+    /// What draw_order_ was sorted from; most frames it need not be sorted again.
+    std::vector<std::pair<Entity*, double>> sorted_from_;
+    Entity* caller_ = nullptr;
+    bool any_removed_ = false;
+};
+
+}  // namespace vorlani
