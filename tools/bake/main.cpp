@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bake/job.h"
+#include "bake/sounds/sound_jobs.h"
 
 namespace vorlani::bake {
 namespace {
@@ -23,7 +24,7 @@ const std::vector<Baker> BAKERS = {
     // content/maps
     {"rooms", nullptr},
     // content/music and content/sounds
-    {"sounds", nullptr},
+    {"sounds", sound_jobs},
 };
 
 /// A sub-command. It gets the arguments that follow its name, and throws when it fails.
@@ -42,6 +43,7 @@ const std::vector<Command> COMMANDS = {
     // Maps
 
     // Sound
+    {"proofread", "SCORE.abc ...", 1, proofread_command},
 };
 
 int usage() {

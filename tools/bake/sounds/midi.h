@@ -1,0 +1,41 @@
+// Compiling ABC notation with abc2midi, and reading the MIDI file that comes out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/source.h"
+
+namespace vorlani::bake {
+
+struct Note {
+    int start = 0;  // ticks
+    int end = 0;
+    int key = 0;
+    int velocity = 0;
+    int program = 0;  // General MIDI instrument, counted from 0
+};
+
+struct Control {
+    int tick = 0;
+    int number = 0;
+    int value = 0;
+};
+
+struct MidiTrack {
+    std::vector<Note> notes;
+    std::vector<Control> controls;
+    int end = 0;
+};
+
+struct Midi {
+    int quarter_ticks = 0;
+    double quarter_seconds = 0;
+    int bar_ticks = 0;
+    std::vector<MidiTrack> voices;  // in the order in which the score names them
+};
+
+/// Any warning of the compiler is thrown as a SourceError in `file`, whose lines `abc` must match one for one.
+Midi compile_abc(const std::string& abc, const Path& file);
+
+}  // namespace vorlani::bake
