@@ -117,6 +117,7 @@ inline constexpr Sprite spr_party_monbox{"spr_party_monbox"};
 inline constexpr Sprite spr_pause{"spr_pause"};
 inline constexpr Sprite spr_pc{"spr_pc"};
 inline constexpr Sprite spr_pc_box{"spr_pc_box"};
+inline constexpr Sprite spr_panel{"spr_panel"};
 inline constexpr Sprite spr_pc_cursor{"spr_pc_cursor"};
 inline constexpr Sprite spr_pickups{"spr_pickups"};
 inline constexpr Sprite spr_pickups_index{"spr_pickups_index"};

@@ -11,4 +11,6 @@ bool font_has_glyph(int, char32_t) { return true; }
 
 int font_height(int) { return 10; }
 
+void set_font_file(int, int) {}
+
 }  // namespace vorlani

@@ -17,5 +17,7 @@ struct Glyph {
 const Glyph& font_glyph(int font, char32_t code);
 bool font_has_glyph(int font, char32_t code);
 int font_height(int font);
+/// Has the font read its glyphs from the file of another index from now on.
+void set_font_file(int font, int file);
 
 }  // namespace vorlani

@@ -1,0 +1,91 @@
+#include "foundation/dialogue.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "foundation/edition.h"
+#include "foundation/neighbours.h"
+#include "foundation/shortcuts.h"
+#include "foundation/sprites.h"
+#include "runtime/utf8.h"
+
+namespace vorlani {
+namespace {
+
+// In pixels of the picture: x from its left edge, y from its middle.
+constexpr Point PAGE_PLACE{26, 31};
+constexpr Point NAME_PLACE{213, 7};
+constexpr Point YES_PLACE{215, -7};
+constexpr double ANSWER_STEP = 14;
+/// On a touch screen the answers move out from under the right thumb.
+constexpr double MOBILE_ANSWER_SHIFT = -92;
+constexpr double KOREAN_ANSWER_DROP = 3;
+constexpr double FOURTH_LINE_RAISE = 7;
+
+bool english() { return text_state.language == LANG_ENGLISH; }
+
+double box_drop() { return english() ? 0 : 1; }
+
+Point on_gui(Point place) { return {place.x * gui_scale(), gui_height() / 2 + (place.y + box_drop()) * gui_scale()}; }
+
+void draw_box(int frame) {
+    const Sprite box = english() && !text_state.hd_font ? spr_textbox : spr_textbox_jp;
+    paint(gui_width() / 2, gui_height() + box_drop() * gui_scale(), box, frame, gui_scale());
+}
+
+void draw_label(Point place, std::string_view label) {
+    const Point at = on_gui(place);
+    draw_text(at.x, at.y, label, {gui_scale(), gui_scale(), LINE_STEP, DIALOGUE_WIDTH});
+}
+
+void draw_name(std::string_view name) {
+    if (name.empty()) return;
+    format(KEEP, KEEP, FONT_MAIN, ALIGN_CENTER);
+    draw_label(NAME_PLACE, name);
+    halign(ALIGN_LEFT);
+}
+
+void draw_answers() {
+    Point place = YES_PLACE;
+    if (edition.MOBILE) place.x += MOBILE_ANSWER_SHIFT;
+    if (text_state.language == LANG_KOREAN) place.y += KOREAN_ANSWER_DROP;
+    draw_label(place, ui_text(UI_YES));
+    draw_label({place.x, place.y + ANSWER_STEP}, ui_text(UI_NO));
+}
+
+void draw_page(const Talker& talker) {
+    const double raise = text_state.running_lang && !text_state.hd_font ? FOURTH_LINE_RAISE : 0;
+    const Point at = on_gui({PAGE_PLACE.x, PAGE_PLACE.y - raise});
+    text_typing(at.x, at.y, talker.page(), talker.text_progress, gui_scale(), DIALOGUE_WIDTH);
+}
+
+}  // namespace
+
+std::string_view Talker::page() const {
+    return msg >= 0 && msg < std::ssize(dialogue) ? dialogue[msg] : std::string_view();
+}
+
+int Talker::page_length() const { return text_length(page()); }
+
+void draw_dialogue(Talker& talker) {
+    format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_LEFT, ALIGN_TOP);
+    if (!talker.scrolling) return;
+    if (text_state.language == LANG_KOREAN) font(FONT_CJK);
+
+    const bool asking = talker.typed_out() && talker.yesno != YESNO_NONE && talker.msg == talker.msgs;
+    talker.text_progress = std::min<double>(talker.text_progress + TYPING_SPEED, talker.page_length());
+
+    if (asking) {
+        draw_box((edition.MOBILE ? TEXTBOX_QUESTION_MOBILE : TEXTBOX_QUESTION) + talker.yesno);
+        draw_answers();
+        draw_page(talker);
+    } else {
+        draw_box(talker.my_name.empty() ? TEXTBOX_PLAIN : TEXTBOX_NAMED);
+        draw_page(talker);
+        draw_name(talker.my_name);
+    }
+}
+
+void text_nickname(double x, double y, int row) { text(x, y, creature_display_name(row)); }
+
+}  // namespace vorlani
