@@ -19,6 +19,12 @@ std::string tag_region();
 std::string creature_display_name(int row);
 /// Sets the global controller's timer 0, which ends in stop_outgoing_bgm().
 void arm_music_timer(int frames);
+/// The input is held and the player has an interaction target.
+bool in_conversation();
+void SAVE_SETTINGS();
+/// The menu screens that show only some of the touch buttons.
+enum class TouchScreen { OTHER, SPECIES_DETAIL, WORLD_MAP, ID_CARD };
+TouchScreen touch_screen();
 
 // battle
 
@@ -28,14 +34,11 @@ bool battle_hides_touch_buttons();
 
 // overworld
 
-/// The input is held and the player has an interaction target.
-bool in_conversation();
-/// That target is a trainer, fishing spot, obstacle or pedestal with a yes/no question open.
+/// The player's interaction target is a trainer, fishing spot, obstacle or pedestal with a yes/no question open.
 bool conversation_asks_yes_no();
 
 // frontend
 
-void SAVE_SETTINGS();
 /// The name keyboard, the character choice or the language screen is up.
 bool prologue_needs_touch_buttons();
 
@@ -43,9 +46,6 @@ bool prologue_needs_touch_buttons();
 
 /// The centre of the view, when there is a camera.
 std::optional<Point> camera_center();
-/// The menu screens that show only some of the touch buttons.
-enum class TouchScreen { OTHER, SPECIES_DETAIL, WORLD_MAP, ID_CARD };
-TouchScreen touch_screen();
 
 // scenes
 

@@ -4,23 +4,14 @@
 
 namespace vorlani {
 
-[[gnu::weak]] std::string tag_player_name() { return {}; }
-[[gnu::weak]] double tag_money() { return 0; }
-[[gnu::weak]] std::string tag_region() { return {}; }
-[[gnu::weak]] std::string creature_display_name(int) { return {}; }
-[[gnu::weak]] void arm_music_timer(int) {}
-
 [[gnu::weak]] bool battle_exists() { return false; }
 [[gnu::weak]] bool battle_hides_touch_buttons() { return false; }
 
-[[gnu::weak]] bool in_conversation() { return false; }
 [[gnu::weak]] bool conversation_asks_yes_no() { return false; }
 
-[[gnu::weak]] void SAVE_SETTINGS() {}
 [[gnu::weak]] bool prologue_needs_touch_buttons() { return false; }
 
 [[gnu::weak]] std::optional<Point> camera_center() { return std::nullopt; }
-[[gnu::weak]] TouchScreen touch_screen() { return TouchScreen::OTHER; }
 
 [[gnu::weak]] bool scene_running() { return false; }
 [[gnu::weak]] bool scene_offers_choice() { return false; }
