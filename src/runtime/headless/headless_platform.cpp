@@ -1,5 +1,6 @@
 #include "runtime/headless/headless_platform.h"
 
+#include <iostream>
 #include <utility>
 
 namespace vorlani {
@@ -61,6 +62,11 @@ std::uint64_t HeadlessPlatform::entropy() {
 std::optional<SystemInfo> HeadlessPlatform::system_info() const {
     if (!manufacturer) return std::nullopt;
     return SystemInfo{{"MANUFACTURER", *manufacturer}};
+}
+
+void HeadlessPlatform::log(std::string_view line) {
+    logged.emplace_back(line);
+    if (echo_log) std::clog << line << '\n';
 }
 
 bool HeadlessPlatform::set_clipboard_text(std::string_view text) {

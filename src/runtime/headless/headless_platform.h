@@ -65,6 +65,8 @@ public:
 
     // What goes out. `messages` holds the text of every dialog.
     std::vector<std::string> logged, messages, links;
+    /// Also writes the log to the standard error.
+    bool echo_log = false;
 
     std::string clipboard;
     bool clipboard_works = true;
@@ -89,7 +91,7 @@ public:
     int weekday() const override { return today; }
     std::uint64_t entropy() override;
     std::optional<SystemInfo> system_info() const override;
-    void log(std::string_view line) override { logged.emplace_back(line); }
+    void log(std::string_view line) override;
 
     std::string clipboard_text() const override { return clipboard; }
     bool set_clipboard_text(std::string_view text) override;

@@ -10,14 +10,15 @@ namespace vorlani {
 void HeadlessRun::launch(GameHooks hooks) { runtime_.emplace(platform, std::move(hooks)); }
 
 void HeadlessRun::run(int frames, bool paint_last) {
-    for (; frames > 0 && !runtime_->ended(); --frames) runtime_->step(paint_last && frames == 1);
+    // The last two, because a frame that changes the room shows the one before it.
+    for (; frames > 0 && !runtime_->ended(); --frames) runtime_->step(paint_last && frames <= 2);
 }
 
 void HeadlessRun::step(int frames) { run(frames, keep_screen_current); }
 
 void HeadlessRun::hold_key(int key, int frames) {
     set_key(key, true);
-    run(frames, false);
+    step(frames);
     set_key(key, false);
     step();
 }
@@ -26,7 +27,7 @@ void HeadlessRun::press_pad(PadButton button, int slot) {
     DeviceState::Pad& pad = platform.devices.pads.at(slot);
     pad.connected = true;
     pad.buttons.set(button);
-    run(1, false);
+    step();
     pad.buttons.reset(button);
     step();
 }
@@ -40,7 +41,7 @@ void HeadlessRun::point_at(double x, double y) {
 void HeadlessRun::tap(double x, double y) {
     point_at(x, y);
     platform.devices.mouse_buttons.set(MOUSE_LEFT);
-    run(1, false);
+    step();
     platform.devices.mouse_buttons.reset(MOUSE_LEFT);
     step();
 }
@@ -52,7 +53,9 @@ const Image& HeadlessRun::paint() {
 
 bool HeadlessRun::write_screen(const std::filesystem::path& path) const {
     std::ofstream file(path, std::ios::binary);
-    return (file << encode_png(runtime_->screen())).flush().good();
+    const Image& screen = runtime_->screen();
+    const bool painted = !screen.pixels.empty();
+    return (file << encode_png(painted ? screen : Image(platform.headless_window.size(), OPAQUE))).flush().good();
 }
 
 }  // namespace vorlani

@@ -12,7 +12,7 @@ namespace vorlani {
 class HeadlessRun {
 public:
     HeadlessPlatform platform;
-    /// Paints the last frame of every step(), so that the screen is always up to date. Otherwise only paint() does.
+    /// Paints the end of every step(), so that the screen is always up to date. Otherwise only paint() does.
     bool keep_screen_current = false;
 
     /// Starts the game, in place of any that was running. The platform and its files stay.

@@ -1,0 +1,118 @@
+#include "runtime/sdl/sdl_window.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "runtime/platform.h"
+
+namespace vorlani {
+namespace {
+
+/// A larger window is painted at a whole fraction of its size, and the graphics card enlarges that.
+constexpr int MOST_PAINTED_PIXELS = 1920 * 1200;
+
+[[noreturn]] void fail_to_open() {
+    throw std::runtime_error(fmt::format("cannot open a window; is there a display? ({})", SDL_GetError()));
+}
+
+/// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
+std::string visible_video_drivers() {
+    std::string drivers;
+    if (std::getenv("DISPLAY")) drivers += "x11,";
+    if (std::getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+    return drivers + "kmsdrm";
+}
+
+Size shrink_to_display(Size size, int display) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(display, &room) != 0 || room.w <= 0 || room.h <= 0) return size;
+    const double factor = std::min({1.0, 1.0 * room.w / size.width, 1.0 * room.h / size.height});
+    return {round(size.width * factor), round(size.height * factor)};
+}
+
+}  // namespace
+
+SdlWindow::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, visible_video_drivers().c_str());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail_to_open();
+}
+
+SdlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+SdlWindow::SdlWindow(const std::string& title) {
+    const Size size = shrink_to_display(FIRST_WINDOW_SIZE, 0);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) fail_to_open();
+    SDL_SetWindowMinimumSize(window_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) fail_to_open();
+    // An input method would swallow the keys that steer the game.
+    SDL_StopTextInput();
+    measure();
+}
+
+int SdlWindow::display() const { return std::max(SDL_GetWindowDisplayIndex(window_.get()), 0); }
+
+void SdlWindow::resize(Size size) {
+    size = shrink_to_display({std::max(size.width, SCREEN_WIDTH), std::max(size.height, SCREEN_HEIGHT)}, display());
+    SDL_RestoreWindow(window_.get());
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+    measure();
+}
+
+Size SdlWindow::display_size() const {
+    SDL_Rect bounds{};
+    if (fullscreen() || SDL_GetDisplayBounds(display(), &bounds) != 0) return size_;
+    return {bounds.w, bounds.h};
+}
+
+void SdlWindow::center() {
+    const auto middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display()));
+    SDL_SetWindowPosition(window_.get(), middle, middle);
+}
+
+bool SdlWindow::fullscreen() const { return SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN; }
+
+void SdlWindow::set_fullscreen(bool on) {
+    SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    measure();
+}
+
+bool SdlWindow::bordered() const { return !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_BORDERLESS); }
+void SdlWindow::set_bordered(bool on) { SDL_SetWindowBordered(window_.get(), on ? SDL_TRUE : SDL_FALSE); }
+void SdlWindow::set_vsync(bool on) { SDL_RenderSetVSync(renderer_.get(), on); }
+
+void SdlWindow::measure() {
+    Size real;
+    SDL_GetRendererOutputSize(renderer_.get(), &real.width, &real.height);
+    int divisor = 1;
+    while ((real.width / divisor) * (real.height / divisor) > MOST_PAINTED_PIXELS) ++divisor;
+    size_ = {std::max(real.width / divisor, 1), std::max(real.height / divisor, 1)};
+}
+
+Point SdlWindow::to_pixels(Point point) const {
+    Size extent;
+    SDL_GetWindowSize(window_.get(), &extent.width, &extent.height);
+    return {point.x * size_.width / std::max(extent.width, 1), point.y * size_.height / std::max(extent.height, 1)};
+}
+
+void SdlWindow::present(const Image& frame) {
+    if (!texture_ || texture_size_ != frame.size()) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                         frame.width, frame.height));
+        texture_size_ = frame.size();
+    }
+    const int pitch = frame.width * static_cast<int>(sizeof(Pixel));
+    // A texture can be lost with the graphics device; the next frame then makes a new one.
+    if (SDL_UpdateTexture(texture_.get(), nullptr, frame.pixels.data(), pitch) != 0) return texture_.reset();
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+}
+
+}  // namespace vorlani
