@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "bake/fonts/fonts.h"
 #include "bake/job.h"
 #include "bake/sounds/sound_jobs.h"
 
@@ -20,7 +21,7 @@ const std::vector<Baker> BAKERS = {
     // content/art
     {"sprites", nullptr},
     // content/fonts
-    {"fonts", nullptr},
+    {"fonts", font_jobs},
     // content/maps
     {"rooms", nullptr},
     // content/music and content/sounds
