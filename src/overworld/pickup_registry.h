@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/geometry.h"
+
+// Which pick-ups have been taken: the one thing remembered about placed instances. A run marks them, by room and
+// position, in the working file; saving copies that to the slot.
+
+namespace vorlani {
+
+std::string world_save_file(int slot);
+std::string world_autosave_file(int slot);
+std::string world_backup_file(int slot);
+
+/// Copies the working file to the slot's world save, dropping its autosave twin, or else to that twin.
+/// False when the copy could not be written.
+bool save_world(bool autosave = false);
+/// At a room start: registers the room's pick-ups, and removes or empties the taken ones.
+void load_world();
+/// Marks the pick-up at that place of this room as taken. False where there is no registry.
+bool mark_pickup_taken(Point place);
+
+}  // namespace vorlani

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "overworld/figures.h"
+#include "runtime/entities.h"
+
+namespace vorlani {
+
+/// The figure that walks the rooms, a tile at a time, with a partner at its heels. Every room makes a new one.
+class Player : public Entity, public Emoter {
+public:
+    enum Timer {
+        TIMER_WAVER,
+        TIMER_AREA,
+        TIMER_BITE,
+        TIMER_CULL,
+        TIMER_SETTLE,
+        TIMER_FAIRY_ISLAND,
+        TIMER_GO_HOME,
+    };
+    static constexpr int walk_spd = 1, run_spd = 2;
+    /// Of the four frames of the walk cycle.
+    static constexpr int STANDING_FRAME = 1;
+
+    /// Where the figure is walking to. Set from outside, it walks there through anything and `moving` stays clear.
+    double target_x = 0, target_y = 0;
+    bool moving = false;
+    Direction dir = DIR_DOWN;
+    int spd = walk_spd;
+    int action = STANDING_FRAME;
+    bool hide_player = false;
+    bool fishing = false;
+    int encounter_steps = 16;
+
+    double follower_x = 0, follower_y = 0;
+    double follower_tarx = 0, follower_tary = 0;
+    Facing follower_dir = FACING_RIGHT;
+    int follower_mon = NONE, follower_mon_pal = 0;
+    bool hide_follower = false;
+    bool talking_to_mon = false;
+
+    Player();
+
+    bool on_target() const { return x == target_x && y == target_y; }
+    /// Puts the figure, the partner and both their targets there, and wakes what stands nearby.
+    void place_at(double new_x, double new_y);
+    /// The same at the end of a warp: the figure also turns, and the view jumps to it.
+    void arrive_at(double new_x, double new_y, Direction facing);
+    void place_follower(double new_x, double new_y);
+    /// Jumps that many tiles, whatever lies between.
+    void hop(int tiles_right, int tiles_down);
+    void start_fishing();
+    /// Takes the input and starts the journey home, unless it is under way.
+    void start_going_home();
+
+    void on_create() override;
+    void on_room_start() override;
+    void on_alarm(int index) override;
+    void update() override;
+    void end_update() override;
+    void draw() override;
+    void draw_gui() override;
+
+protected:
+    virtual bool wants_to_run() const;
+    /// What every room start does once the figure stands in its place.
+    void settle_into_room();
+    /// Directions count: no menu, talk or waiting scene trigger holds them back.
+    bool reads_input() const;
+
+    void animate_walk(bool input_counts);
+    void draw_grass_overlay();
+    void move_follower();
+
+private:
+    // player.cpp
+    void update_speed();
+    void advance();
+    void finish_step();
+    void wake_surroundings() const;
+    void cull() const;
+    void find_interaction_target() const;
+
+    // player_steps.cpp
+    void steer();
+    std::optional<Direction> choose_direction();
+    Direction assist_round_corner(Direction wanted) const;
+    bool way_is_open(Direction way) const;
+    void push(Direction way);
+    void start_step(Direction way);
+    void turn_on_release();
+
+    // player_events.cpp
+    void check_encounters();
+    void announce_new_stage();
+    bool start_pending_call();
+    void try_fairy_island_intro();
+
+    // player_partner.cpp
+    void choose_partner_creature();
+    void lead_follower(Direction way);
+    void remember_facing();
+    bool follower_is_towards(Direction way) const;
+    void talk_to_partner();
+    bool draw_partner() const;
+    void draw_partner_portrait() const;
+
+    // player_draw.cpp
+    void draw_hovercraft() const;
+    void draw_submarine() const;
+    void draw_fishing();
+    void draw_surfing();
+    void draw_on_foot();
+    void draw_figure(int frame, double at_x, double at_y) const;
+    void draw_fairy(Sprite fairy) const;
+    void animate_fairy();
+    void draw_blight_crystal();
+    void draw_quest_notice() const;
+
+    int move_held = 0;
+    /// When each direction's hold began, counted in presses; NONE while it is up.
+    std::array<int, 4> held_since{NONE, NONE, NONE, NONE};
+    int input_time = 0;
+    int bump_tmr = 0;
+    bool cliff_hop_freeze = false;
+    int step_tracker = 0;
+    int quest_check = 0;
+
+    int follower_steps = 0;
+    /// The way the figure faced in its last moving frames, newest first. A human partner turns by the oldest.
+    std::array<Direction, 16> a_follower_dir{};
+
+    int walk_timer = 0;
+    int waver = 0;
+    int fairy_frame = 0, fairy_count = 0;
+    int fish_timer = 0, fish_action = 0;
+    int grass = 0, grass_cntr = 0;
+    int blight_frame = 0, blight_counter = 0;
+    int momma_radar = 0, momma_radar_inc = 0;
+    Surfboard surfboard;
+};
+
+/// The player of the flashbacks: she starts where she was placed, never runs and walks alone.
+class Maiko : public Player {
+public:
+    void on_room_start() override;
+    void draw() override;
+
+protected:
+    bool wants_to_run() const override { return false; }
+};
+
+/// Brings counters, badges and key items into line with the main story. It runs whenever a player is made.
+void repair_story_state();
+
+}  // namespace vorlani
