@@ -15,17 +15,29 @@ namespace fs = std::filesystem;
 struct Stamp {
     std::string fingerprint;
     std::vector<std::string> outputs;
+    std::vector<Path> found_sources;
 };
+
+constexpr char SOURCE_MARK = '<';
 
 Stamp read_stamp(const Path& file) {
     if (!fs::exists(file)) return {};
     const std::vector<std::string> rows = split(read_file(file), '\n');
-    return {rows.front(), {rows.begin() + 1, rows.end()}};
+    Stamp stamp{rows.front()};
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+        if (row->starts_with(SOURCE_MARK)) {
+            stamp.found_sources.emplace_back(row->substr(1));
+        } else {
+            stamp.outputs.push_back(*row);
+        }
+    }
+    return stamp;
 }
 
 void write_stamp(const Path& file, const Stamp& stamp) {
     std::string text = stamp.fingerprint;
     for (const std::string& output : stamp.outputs) text += '\n' + output;
+    for (const Path& source : stamp.found_sources) text += fmt::format("\n{}{}", SOURCE_MARK, source.string());
     write_file(file, text);
 }
 
@@ -38,24 +50,27 @@ void remove_baked(const Path& stamp_file, const Path& out) {
     }
 }
 
-std::string fingerprint(const Job& job) {
-    uint64_t hash = content_hash(job.recipe);
-    for (const Path& source : job.sources) {
-        hash = content_hash(read_file(source), content_hash(source.filename().string(), hash));
+uint64_t hash_files(const std::vector<Path>& files, uint64_t hash) {
+    for (const Path& file : files) {
+        hash = content_hash(file.filename().string(), hash);
+        if (fs::exists(file)) hash = content_hash(read_file(file), hash);
     }
-    return fmt::format("{:016x}", hash);
+    return hash;
 }
 
 bool run_if_stale(const Job& job, const Path& stamp_file, const Path& out) {
     const Stamp last = read_stamp(stamp_file);
-    const std::string now = fingerprint(job);
+    const uint64_t declared = hash_files(job.sources, content_hash(job.recipe));
+    const auto fingerprint = [&](const std::vector<Path>& found) {
+        return fmt::format("{:016x}", hash_files(found, declared));
+    };
     const auto exists = [&](const std::string& output) { return fs::exists(out / output); };
-    if (last.fingerprint == now && std::ranges::all_of(last.outputs, exists)) return false;
+    if (last.fingerprint == fingerprint(last.found_sources) && std::ranges::all_of(last.outputs, exists)) return false;
 
     remove_baked(stamp_file, out);
     Outputs outputs(out);
     job.run(outputs);
-    write_stamp(stamp_file, {now, outputs.names()});
+    write_stamp(stamp_file, {fingerprint(outputs.found_sources()), outputs.names(), outputs.found_sources()});
     return true;
 }
 

@@ -18,11 +18,16 @@ public:
     /// The full path of an output such as "sounds/snd_door.ogg". Its folder is made.
     Path file(const std::string& name);
 
+    /// Adds a source that came to light only while the job ran.
+    void depend_on(const Path& source) { found_sources_.push_back(std::filesystem::absolute(source)); }
+
     const std::vector<std::string>& names() const { return names_; }
+    const std::vector<Path>& found_sources() const { return found_sources_; }
 
 private:
     Path folder_;
     std::vector<std::string> names_;
+    std::vector<Path> found_sources_;
 };
 
 struct Job {

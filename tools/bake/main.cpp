@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "bake/fonts/fonts.h"
+#include "bake/art/sprites.h"
 #include "bake/job.h"
 #include "bake/sounds/sound_jobs.h"
 
@@ -19,7 +20,7 @@ struct Baker {
 
 const std::vector<Baker> BAKERS = {
     // content/art
-    {"sprites", nullptr},
+    {"sprites", sprite_jobs},
     // content/fonts
     {"fonts", font_jobs},
     // content/maps
@@ -38,6 +39,7 @@ struct Command {
 
 const std::vector<Command> COMMANDS = {
     // Art
+    {"show", "CONTENT NAME|FILE|creatures RANGE... OUT.png [--scale N] [--back COLOUR]", 3, show_art},
 
     // Fonts
 
