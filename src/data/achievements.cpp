@@ -22,7 +22,7 @@ bool owns_dark_creature() {
 }
 
 bool wears_fine_outfit() {
-    const auto outfits = {ITEM_OUTFIT_1, ITEM_OUTFIT_2, ITEM_CASINO_OUTFIT_1, ITEM_CASINO_OUTFIT_2};
+    const auto outfits = {ITEM_XER_UNIFORM, ITEM_PIRATE_OUTFIT, ITEM_CASINO_OUTFIT_1, ITEM_CASINO_OUTFIT_2};
     return game.playable_character_temp != NONE && std::ranges::any_of(outfits, inv_hasitem);
 }
 
@@ -40,7 +40,7 @@ std::vector<std::string_view> earned_achievements() {
         {"first_battle", stage >= 6},
         {"first_monster", game.monsters_caught > 2},
         {"encounter_xers", stage >= 8},
-        {"katana", inv_hasitem(ITEM_KATANA)},
+        {"katana", inv_hasitem(ITEM_HATCHET)},
         {"grinder", game.trainers[0] > 10},
         {"defeat_haru", beaten(13)},
         {"together_forever", stage >= 16},
@@ -60,7 +60,7 @@ std::vector<std::string_view> earned_achievements() {
         {"defeat_azula", beaten(81)},
         {"defeat_tenshi", beaten(120)},
         {"defeat_gadriel", stage >= 38},
-        {"oni_katana", inv_hasitem(ITEM_ONI_KATANA)},
+        {"oni_katana", inv_hasitem(ITEM_EMBER_SAW)},
         {"thief", robbed_a_trainer()},
         {"game_end", stage >= STORY_ENDED},
         {"obtain_green", caught(125)},

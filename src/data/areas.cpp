@@ -24,17 +24,6 @@ bool crosses_region_border(int from, int to) {
     return to == (from >= AREA_SECOND_REGION ? AREA_FIRST_REGION_BORDER : AREA_SECOND_REGION);
 }
 
-void enter_area(int id) {
-    // A lost battle must not send the player back across the sea.
-    if (crosses_region_border(game.area, id)) {
-        game.nurse_x = BORDER_REST_POINT.x;
-        game.nurse_y = BORDER_REST_POINT.y;
-        game.nurse_room = rm_houses_1;
-    }
-    if (id != game.area && find_area(id)) start_area_banner();
-    game.area = id;
-}
-
 }  // namespace
 
 const area_entry* find_area(int id) {
@@ -63,13 +52,24 @@ Sound area_music() {
 std::optional<WildEncounter> roll_wild_encounter() {
     refresh_battle_background();
     const area_entry* area = current_area();
-    if (!area || (area->needs_fairy_charm && !inv_hasitem(ITEM_FAIRY_CHARM))) return std::nullopt;
+    if (!area || (area->needs_hagstone && !inv_hasitem(ITEM_HAGSTONE))) return std::nullopt;
 
     std::vector<Weighted> choices;
     for (const WildSpecies& wild : area->wild) choices.push_back({wild.species, static_cast<double>(wild.weight)});
     const std::optional<int> species = pick(choices);
     if (!species) return std::nullopt;
     return WildEncounter{*species, range(area->lowest_level, area->highest_level)};
+}
+
+void enter_area(int id) {
+    // A lost battle must not send the player back across the sea.
+    if (crosses_region_border(game.area, id)) {
+        game.nurse_x = BORDER_REST_POINT.x;
+        game.nurse_y = BORDER_REST_POINT.y;
+        game.nurse_room = rm_houses_1;
+    }
+    if (id != game.area && find_area(id)) start_area_banner();
+    game.area = id;
 }
 
 void set_area(const Entity& prober) {

@@ -31,7 +31,7 @@ struct area_entry {
     int day_backdrop, night_backdrop;  // frames of spr_battlebacks
     int lowest_level = 0, highest_level = 0;
     std::array<WildSpecies, 14> wild{};
-    bool needs_fairy_charm = false;  // without it no wild creature shows itself
+    bool needs_hagstone = false;  // without it no wild creature shows itself
 };
 
 std::span<const area_entry> area_table();
@@ -52,6 +52,8 @@ struct WildEncounter {
 /// Draws a wild creature of the current area, if it has any. Also refreshes the backdrop.
 std::optional<WildEncounter> roll_wild_encounter();
 
+/// Makes an area the current one, with its banner. Crossing the region border also moves the rest point.
+void enter_area(int id);
 /// Makes the area under the player the current one, with its banner and its music. The tile test uses the collision
 /// box of `prober`, placed where the player stands.
 void set_area(const Entity& prober);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_state.h"
+#include "data/move_fields.h"
 #include "data/moves.h"
 #include "foundation/chance.h"
 
@@ -46,6 +47,23 @@ EnemyChoice CHOOSE_ENEMY_ATTACK(const enemy_record& enemy, const PerStage<int>& 
         if (game.game_difficulty == DIFFICULTY_EASY || worth_using(movedex[move], enemy, stages)) return {move, slot};
     }
     return {FALLBACK_MOVE, slot};
+}
+
+std::string_view GET_MOVE_STRING(int move, MoveDetail what) {
+    constexpr std::string_view CATEGORY_NAMES[] = {"Physical", "Magic", "Support"};
+    const move_record& record = movedex.at(move);
+    if (what == MoveDetail::CATEGORY) return CATEGORY_NAMES[record.category];
+    return what == MoveDetail::ELEMENT ? element_string[record.element] : effect_sheet(record.anchor).name();
+}
+
+std::string_view GET_STATUS_STRING(Status status) {
+    switch (status) {
+        case STATUS_BURN: return "Burn";
+        case STATUS_POISON: return "Poison";
+        case STATUS_SLEEP: return "Sleep";
+        case STATUS_PARALYZE: return "Paralyze";
+        default: return "None";
+    }
 }
 
 }  // namespace vorlani

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "data/monster.h"
 
 // The battle formulas that need no battle. Effectiveness is in elements.h and the stat formula in monster.h.
@@ -21,5 +23,10 @@ struct EnemyChoice {
 /// Picks an enemy's move, given the stages of its side. Above easy, a healthy enemy wastes no turn on healing or on
 /// piling up more boosts. Falls back to move 0 when it finds nothing to use.
 EnemyChoice CHOOSE_ENEMY_ATTACK(const enemy_record& enemy, const PerStage<int>& stages);
+
+// Plain English names, for the developer's eyes.
+enum class MoveDetail { CATEGORY, ELEMENT, EFFECT_SHEET };
+std::string_view GET_MOVE_STRING(int move, MoveDetail what);
+std::string_view GET_STATUS_STRING(Status status);
 
 }  // namespace vorlani

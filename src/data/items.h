@@ -7,7 +7,7 @@
 
 namespace vorlani {
 
-/// Items by what they do; their names are in items.txt.
+/// The names that the player sees are in items.txt.
 enum Item : int {
     ITEM_CAPTAL = 0,
     ITEM_GOOD_CAPTAL = 1,
@@ -16,11 +16,11 @@ enum Item : int {
     ITEM_HEALING_CAPTAL = 4,
     ITEM_SURE_CAPTAL = 5,
     ITEM_DEVICE = 6,
-    ITEM_KATANA = 7,
+    ITEM_HATCHET = 7,
     ITEM_SURFBOARD = 8,
-    ITEM_ROCK_BREAKER = 9,
-    ITEM_FAIRY_KEEPSAKE = 10,  // traded for the next
-    ITEM_FAIRY_CHARM = 11,     // opens the portals and wakes the wild creatures of the peaks
+    ITEM_ROCK_MALLET = 9,
+    ITEM_COLD_LANTERN = 10,  // traded for the next
+    ITEM_HAGSTONE = 11,      // opens the portals and wakes the wild creatures of the peaks
     ITEM_ROD = 12,
     ITEM_EXP_ORB = 13,
     ITEM_HEAL_20 = 14,
@@ -44,20 +44,20 @@ enum Item : int {
     ITEM_VAULT_KEY_2 = 32,
     ITEM_VAULT_KEY_3 = 33,
     ITEM_VAULT_KEY_4 = 34,
-    ITEM_ERRAND_PAIR = 35,  // two are asked for
-    ITEM_ERRAND_SINGLE = 36,
+    ITEM_LOST_MITTEN = 35,
+    ITEM_CHALK_STUB = 36,
     ITEM_LEVEL_RUSH = 37,
     ITEM_SUBMARINE_TICKET = 38,
     ITEM_DARK_CONTRACT = 39,
     ITEM_REBIRTH = 40,
     ITEM_SOUL_BIND = 41,
     ITEM_CLEAR_DARK = 42,
-    ITEM_ONI_KATANA = 43,
-    ITEM_FLIGHT_ERRAND = 44,  // traded for the flight pass
+    ITEM_EMBER_SAW = 43,
+    ITEM_BIRD_WHISTLE = 44,  // traded for the flight pass
     ITEM_PICKAXE = 45,
-    ITEM_PLAIN_BERRY = 46,
-    ITEM_OUTFIT_1 = 47,
-    ITEM_OUTFIT_2 = 48,
+    ITEM_WAX_BERRY = 46,
+    ITEM_XER_UNIFORM = 47,
+    ITEM_PIRATE_OUTFIT = 48,
     ITEM_FLIGHT_PASS = 49,
     ITEM_FIRST_HAT = 50,
     ITEM_LAST_HAT = 55,

@@ -11,6 +11,7 @@
 #include "drive/arguments.h"
 #include "drive/json.h"
 #include "drive/state.h"
+#include "drive/tables.h"
 #include "runtime/utf8.h"
 
 namespace vorlani::drive {
@@ -56,6 +57,8 @@ Reply shot(HeadlessRun& game, Arguments& arguments) {
 
 Reply state(HeadlessRun&, Arguments&) { return describe_state(); }
 
+Reply tables(HeadlessRun&, Arguments&) { return describe_tables(); }
+
 struct Command {
     std::string_view name;
     Reply (*run)(HeadlessRun&, Arguments&);
@@ -70,6 +73,7 @@ constexpr Command COMMANDS[] = {
     {"clipboard", clipboard},
     {"shot", shot},
     {"state", state},
+    {"tables", tables},
 };
 // clang-format on
 
