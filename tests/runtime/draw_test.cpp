@@ -1,0 +1,145 @@
+#include "runtime/draw.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "foundation/shortcuts.h"
+#include "runtime/entities.h"
+#include "runtime/room.h"
+#include "support/asset_fixture.h"
+
+namespace vorlani {
+namespace {
+
+using testing::ElementsAre;
+
+/// Pictures are written as rows of these letters with a slash between them; a dot is transparent.
+const std::map<char, Pixel> PIXELS = {{'.', 0},          {'r', 0xFF0000FF}, {'g', 0xFF00FF00},
+                                      {'b', 0xFFFF0000}, {'w', 0xFFFFFFFF}, {'k', OPAQUE}};
+
+Image picture(std::string_view rows) {
+    Image image;
+    for (char letter : rows) {
+        if (letter != '/') image.pixels.push_back(PIXELS.at(letter));
+    }
+    image.width = static_cast<int>(rows.find('/'));
+    image.height = static_cast<int>(image.pixels.size()) / image.width;
+    return image;
+}
+
+char letter_at(const Image& image, int x, int y) {
+    const auto found = std::ranges::find(PIXELS, image.row(y)[x], &std::pair<const char, Pixel>::second);
+    return found == PIXELS.end() ? '?' : found->first;
+}
+
+std::string letters(const Image& image) {
+    std::string rows;
+    for (int y = 0; y < image.height; ++y) {
+        if (y > 0) rows += '/';
+        for (int x = 0; x < image.width; ++x) rows += letter_at(image, x, y);
+    }
+    return rows;
+}
+
+struct Painter : Entity {
+    std::function<void()> in_room = [] {}, on_gui = [] {};
+    void draw() override { in_room(); }
+    void draw_gui() override { on_gui(); }
+};
+
+void fill_with(char letter, Rect area) {
+    draw_state().color = PIXELS.at(letter) & WHITE;
+    draw_rectangle(area);
+}
+
+using Drawing = AssetFixture;
+
+TEST_F(Drawing, SpritesLandWhereTheirOriginAndLookSay) {
+    static constexpr Sprite flag{"flag"}, frame{"frame"};
+    add_sprite(flag, picture("rg/b./ww/.r"), 2, "origin 1 1");
+    add_sprite(frame, picture("rgr/gbg/rgr"));
+    const std::pair<void (*)(), std::string_view> cases[] = {
+        {[] { draw_sprite(flag, 0, 1, 1); }, "rg../b.../..../...."},
+        {[] { draw_sprite(flag, -1, 3, 3); }, "..../..../..ww/...r"},
+        {[] { draw_sprite(flag, 2.9, 0, 1); }, "g.../..../..../...."},
+        {[] { draw_sprite(flag, 0, 2, 2, {.xscale = -2, .yscale = 2}); }, "ggrr/ggrr/..bb/..bb"},
+        {[] { draw_sprite(flag, 0, 1, 1, {.angle = 90}); }, "g.../rb../..../...."},
+        {[] { draw_sprite(flag, 0, 1, 1, {.tint = 0x00FF00}); }, "kg../k.../..../...."},
+        {[] { draw_sprite(flag, 0, 1, 1, {.silhouette = true}); }, "ww../w.../..../...."},
+        {[] {
+             draw_sprite_part(flag, 0, {1, 0, 5, 5}, 2, 0);
+         },
+         "..g./..../..../...."},
+        {[] { draw_sprite_tiled(flag, 0, 0, 1); }, "grgr/.b.b/grgr/.b.b"},
+        {[] {
+             draw_panel(frame, 0, {0, 0, 4, 4}, 1);
+         },
+         "rggr/gbbg/gbbg/rggr"},
+        {[] { draw_sprite(flag, 0, 1e12, -1e12); }, "..../..../..../...."},
+        {[] { draw_sprite(flag, 0, 1, 1, {.xscale = 0}); }, "..../..../..../...."},
+    };
+    for (const auto& [draw, expected] : cases) {
+        Image surface({4, 4});
+        const DrawOnto onto(surface);
+        draw();
+        EXPECT_EQ(letters(surface), expected);
+    }
+}
+
+TEST_F(Drawing, AlphaBlendsAndIsHeldWithinItsRange) {
+    for (const auto& [alpha, red] : {std::pair{-1.0, 0}, {0.5, 128}, {3.0, 255}}) {
+        Image surface({1, 1}, OPAQUE);
+        const DrawOnto onto(surface);
+        draw_state().alpha = alpha;
+        fill_with('r', {0, 0, 1, 1});
+        EXPECT_NEAR(surface.pixels[0] - OPAQUE, red, 1) << alpha;
+    }
+}
+
+TEST_F(Drawing, TheViewIsFittedToTheWindowAndTheGuiKeepsToIt) {
+    window().resize({612, 288});
+    set_view({100, 200, 256, 144});
+    room_layout().background = WHITE;
+    Painter& painter = create<Painter>(0, 0);
+    painter.in_room = [] { fill_with('r', {101, 200, 1, 1}); };
+    painter.on_gui = [] { fill_with('g', {-10, 0, 11, 1}); };
+
+    const Image& screen = paint();
+    std::string top_row;
+    for (int x = 49; x < 55; ++x) top_row += letter_at(screen, x, 0);
+    EXPECT_EQ(top_row, "kgwrrw");
+}
+
+TEST_F(Drawing, TileLayersLieAmongTheEntitiesByDepth) {
+    constexpr Sprite tiles{"tiles"};
+    add_sprite(tiles, Image({2 * TILE, TILE}, PIXELS.at('b')));
+    const auto cells = std::make_shared<const std::vector<std::uint16_t>>(std::vector<std::uint16_t>{1, 0});
+    room_layout().layers.push_back({.depth = 100, .tileset = tiles, .columns = 2, .rows = 1, .cells = cells});
+    create<Painter>(0, 0, 50).in_room = [] { fill_with('g', {0, 0, 1, 1}); };
+    create<Painter>(0, 0, 200).in_room = [] { fill_with('r', {0, 0, 32, 1}); };
+    paint();
+    const auto at = [](int x) { return letter_at(game_picture(), x, 0); };
+    EXPECT_EQ((std::string{at(0), at(15), at(16), at(32)}), "gbrk");
+}
+
+TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndTextsAreNotedWithoutPixels) {
+    create<Painter>(0, 0).in_room = [] {
+        draw_sprite(Sprite::named("missing"), 0, 0, 0);
+        draw_state().font = FONT_MAIN;
+        draw_text(0, 0, "Hello");
+    };
+    step(3);
+    EXPECT_EQ(platform.logged.size(), 1U);
+    EXPECT_THAT(runtime().drawn_texts(), ElementsAre("Hello"));
+}
+
+TEST_F(Drawing, TextWrapsBetweenWordsAndJapaneseBeforeAnythingButAClosingMark) {
+    draw_state().font = FONT_MAIN;
+    EXPECT_THAT(wrap_text("one two one\n\nunbreakable", text_width("one two")),
+                ElementsAre("one two", "one", "", "unbreakable"));
+    EXPECT_THAT(wrap_text("あいうえお。", text_width("あいうえお")), ElementsAre("あいうえ", "お。"));
+}
+
+}  // namespace
+}  // namespace vorlani

@@ -1,0 +1,175 @@
+#include "runtime/entities.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "runtime/room.h"
+#include "support/asset_fixture.h"
+
+namespace vorlani {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Room HALL{"hall"}, CELLAR{"cellar"};
+
+std::string trace;
+
+/// Notes its callbacks as " name.callback", and runs what the test hangs on them.
+struct Probe : Entity {
+    std::string name;
+    std::map<std::string, std::function<void()>> on;
+
+    void note(const std::string& callback) {
+        trace += " " + name + "." + callback;
+        if (on.contains(callback)) on[callback]();
+    }
+    void on_room_start() override { note("start"); }
+    void on_room_end() override { note("end"); }
+    void on_clean_up() override { note("clean"); }
+    void on_alarm(int index) override { note("alarm" + std::to_string(index)); }
+    void on_animation_end() override { note("looped"); }
+    void update() override { note("update"); }
+    void draw() override { note("draw"); }
+};
+
+struct FullProbe : Probe {
+    void begin_update() override { note("begin"); }
+    void collide() override { note("collide"); }
+    void end_update() override { note("finish"); }
+    void draw_late() override { note("late"); }
+    void post_draw() override { note("post"); }
+    void draw_gui() override { note("gui"); }
+    void draw_gui_late() override { note("gui_late"); }
+};
+
+template <class Kind = Probe>
+Kind& probe(const char* name, double x = 0, double y = 0) {
+    return create_with<Kind>(x, y, [name](Probe& made) {
+        made.name = name;
+        made.mask = {0, 0, 15, 15};
+    });
+}
+
+struct Entities : AssetFixture {
+    std::string traced_step() {
+        trace.clear();
+        step();
+        return trace;
+    }
+};
+
+TEST_F(Entities, AFrameRunsItsPassesInOrderWithOrWithoutPixels) {
+    Probe& a = probe<FullProbe>("a");
+    for (bool with_pixels : {false, true}) {
+        keep_screen_current = with_pixels;
+        a.alarm[2] = 1;
+        EXPECT_EQ(traced_step(), " a.begin a.alarm2 a.update a.collide a.finish a.draw a.late a.post a.gui a.gui_late");
+    }
+}
+
+TEST_F(Entities, UpdatesGoByAgeAndDrawingByDepth) {
+    Probe& a = probe("a");
+    probe("b");
+    probe("hidden").visible = false;
+    probe("deep").depth = 900;
+    EXPECT_EQ(traced_step(), " a.update b.update hidden.update deep.update deep.draw a.draw b.draw");
+    a.depth = 0;
+    EXPECT_THAT(traced_step(), testing::EndsWith(" deep.draw b.draw a.draw"));
+}
+
+TEST_F(Entities, TimersCountDownRearmAndStandStillInSleep) {
+    Probe& a = probe("a");
+    int rung = 0;
+    a.on["alarm0"] = [&] {
+        EXPECT_EQ(a.alarm[0], TIMER_IDLE);
+        if (++rung < 2) a.alarm[0] = 3;
+    };
+    a.alarm[0] = 3;
+    step(5);
+    EXPECT_EQ(rung, 1);
+    deactivate(a);
+    step(10);
+    EXPECT_EQ(a.alarm[0], 1);
+    activate(a);
+    step(10);
+    EXPECT_EQ(rung, 2);
+}
+
+TEST_F(Entities, RemovalCleansUpAtOnceAndTheCallbackGoesOn) {
+    Probe& a = probe("a");
+    const Handle<Probe> b = &probe("b");
+    a.on["update"] = [&] {
+        destroy<Probe>();
+        destroy(a);
+        EXPECT_FALSE(b || exists<Probe>());
+        a.note("still_here");
+        probe("new");
+    };
+    EXPECT_EQ(traced_step(), " a.update a.clean b.clean a.still_here new.draw");
+}
+
+TEST_F(Entities, QueriesSeeDerivedKindsButNotSleepers) {
+    Probe& self = probe("self");
+    Probe& derived = probe<FullProbe>("derived", 16, 0);
+    Probe& far = probe("far", 500, 0);
+    EXPECT_THAT(all<Probe>(), ElementsAre(&self, &derived, &far));
+    EXPECT_EQ(meeting<Probe>(self), nullptr);
+    EXPECT_EQ(meeting<Probe>(self, 1, 15), &derived);
+    EXPECT_EQ(nearest<Probe>(400, 0), &far);
+
+    deactivate<Probe>();
+    EXPECT_EQ(nearest<Probe>(400, 0), nullptr);
+    activate_region({20, 0, 100, 100});
+    EXPECT_THAT(all<Probe>(), ElementsAre(&derived));
+    activate<Probe>();
+    EXPECT_THAT(all<Probe>(), ElementsAre(&self, &derived, &far));
+}
+
+TEST_F(Entities, AnAnimationRunsAtItsSpritesRateAndWrapsRound) {
+    constexpr Sprite walk{"walk"};
+    add_sprite(walk, Image({1, 2}), 2, "fps 15");
+    Probe& a = probe("a");
+    a.sprite_index = walk;
+    step(7);
+    EXPECT_EQ(a.image_index, 1.75);
+    EXPECT_EQ(traced_step(), " a.update a.looped a.draw");
+    EXPECT_EQ(a.image_index, 0);
+}
+
+struct Rooms : Entities {
+    Rooms() {
+        launch({.launch = [] { room_goto(HALL); }, .build_room = [](Room room) { probe(room.name().data()); }});
+    }
+};
+
+TEST_F(Rooms, AChangeWaitsForTheCallbackAndTheLastRequestWins) {
+    first<Probe>()->on["update"] = [] {
+        room_goto(HALL);
+        room_goto(CELLAR);
+        EXPECT_EQ(current_room(), HALL);
+    };
+    probe("keeper").persistent = true;
+    deactivate(probe("sleeper"));
+    EXPECT_THAT(traced_step(), testing::StartsWith(" hall.update hall.end keeper.end sleeper.end hall.clean "
+                                                   "sleeper.clean keeper.start cellar.start"));
+    EXPECT_EQ(current_room(), CELLAR);
+}
+
+TEST_F(Rooms, ARestartKeepsNothingAndClosingTheWindowEndsTheGame) {
+    const Handle<Probe> keeper = &probe("keeper");
+    keeper->persistent = true;
+    room_goto(CELLAR);
+    restart_game();
+    step();
+    EXPECT_FALSE(keeper);
+    EXPECT_EQ(current_room(), HALL);
+
+    platform.devices.close_requested = true;
+    step();
+    EXPECT_TRUE(runtime().ended());
+}
+
+}  // namespace
+}  // namespace vorlani

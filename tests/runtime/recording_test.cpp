@@ -1,0 +1,127 @@
+// Listens to what the real mixer makes, through OpenAL's loopback device.
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <complex>
+#include <numbers>
+
+#include "foundation/sound.h"
+#include "runtime/sdl/openal_speakers.h"
+#include "support/asset_fixture.h"
+
+namespace vorlani {
+namespace {
+
+constexpr int RATE = 44100;
+constexpr int SAMPLES_PER_FRAME = RATE / FRAMES_PER_SECOND;
+constexpr double LOW = 480, HIGH = 1200;
+constexpr Sound LOW_TUNE{"snd_low"}, HIGH_TUNE{"snd_high"};
+/// The tones are at half of full scale, and both volumes start at 0.4.
+constexpr double FULL = 0.5 * 0.4;
+constexpr double TOLERANCE = FULL / 20;
+
+using Samples = std::vector<float>;
+
+/// The amplitude of one frequency.
+double level(const Samples& samples, double hertz) {
+    std::complex<double> sum;
+    for (int i = 0; i < std::ssize(samples); ++i) {
+        sum += 1.0 * samples[i] * std::polar(1.0, 2 * std::numbers::pi * hertz * i / RATE);
+    }
+    return 2 * std::abs(sum) / static_cast<double>(samples.size());
+}
+
+class Recording : public AssetFixture {
+public:
+    Recording() {
+        sound_state = {};
+        add_tone(LOW_TUNE, LOW, 0.25);
+        add_tone(HIGH_TUNE, HIGH, 1);
+        const ALCint format[] = {ALC_FREQUENCY,  RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT, 0};
+        auto speakers = std::make_unique<OpenAlSpeakers>(alcCreateContext(device_, format));
+        speakers_ = speakers.get();
+        platform.sound_output = std::move(speakers);
+    }
+    ~Recording() override { sound_state = {}; }
+
+    /// The left channel during that many frames.
+    Samples record(int frames = 6) {
+        Samples left;
+        for (; frames > 0; --frames) {
+            step();
+            speakers_->pump();
+            float stereo[SAMPLES_PER_FRAME][2];
+            alcRenderSamplesSOFT(device_, stereo, SAMPLES_PER_FRAME);
+            for (const auto& pair : stereo) left.push_back(pair[0]);
+        }
+        return left;
+    }
+
+    void play_low_tune_at_full_volume() {
+        change_bgm(LOW_TUNE);
+        record(180);
+    }
+
+private:
+    ALCdevice* device_ = alcLoopbackOpenDeviceSOFT(nullptr);
+    OpenAlSpeakers* speakers_ = nullptr;
+};
+
+TEST_F(Recording, MusicStartsFromSilenceAndLoopsWithoutAGap) {
+    change_bgm(LOW_TUNE);
+    EXPECT_NEAR(level(record(1), LOW), 0, TOLERANCE);
+    record(179);
+    // A gap or a jump in phase at any of the eight joins would lower this.
+    EXPECT_NEAR(level(record(120), LOW), FULL, TOLERANCE);
+}
+
+TEST_F(Recording, ChangingTheMusicCrossFades) {
+    play_low_tune_at_full_volume();
+    change_bgm(HIGH_TUNE);
+    const struct {
+        int frames_on;
+        double low, high;
+    } moments[] = {{42, 0.5, 0.25}, {42, 0, 0.52}, {84, 0, 1}};
+    for (const auto& moment : moments) {
+        record(moment.frames_on);
+        const Samples heard = record();
+        EXPECT_NEAR(level(heard, LOW), FULL * moment.low, TOLERANCE);
+        EXPECT_NEAR(level(heard, HIGH), FULL * moment.high, TOLERANCE);
+    }
+}
+
+TEST_F(Recording, PitchChangesTheToneAndTheLength) {
+    sfx(LOW_TUNE, 0.5);
+    EXPECT_NEAR(level(record(30), LOW / 2), FULL, TOLERANCE);
+    EXPECT_NEAR(level(record(), LOW / 2), 0, TOLERANCE);
+    sfx(LOW_TUNE);
+    EXPECT_NEAR(level(record(), LOW), FULL, TOLERANCE);
+}
+
+TEST_F(Recording, APausedSoundResumesWhereItWas) {
+    sfx(HIGH_TUNE);
+    record(30);
+    sound_pause(HIGH_TUNE);
+    EXPECT_NEAR(level(record(60), HIGH), 0, TOLERANCE);
+    sound_resume(HIGH_TUNE);
+    EXPECT_NEAR(level(record(30), HIGH), FULL, TOLERANCE);
+    EXPECT_NEAR(level(record(), HIGH), 0, TOLERANCE);
+}
+
+TEST_F(Recording, MuteSilencesMusicAndEffectsUntilItIsLifted) {
+    play_low_tune_at_full_volume();
+    TOGGLE_MUTE();
+    sfx(HIGH_TUNE);
+    record(1);
+    for (float sample : record()) ASSERT_NEAR(sample, 0, 1e-4);
+    TOGGLE_MUTE();
+    const Samples heard = record(30);
+    EXPECT_NEAR(level(heard, LOW), FULL, TOLERANCE);
+    EXPECT_NEAR(level(heard, HIGH), FULL, TOLERANCE);
+}
+
+}  // namespace
+}  // namespace vorlani
