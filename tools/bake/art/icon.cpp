@@ -9,11 +9,12 @@ namespace {
 constexpr int FINE = 4;                 // the figure is shaded this much larger, and each block votes for its pixel
 constexpr double ROOM = ICON_SIZE - 2;  // what the outline leaves
 constexpr double SMALLEST = 11.5;       // little creatures stay a little smaller
-constexpr double HEAD_GAIN = 0.85;      // how much more the face is magnified than the far end of the tail
-constexpr double HEAD_REACH = 12;       // in units of the drawing
+constexpr double HEAD_GAIN = 0.55;      // how much more the face is magnified than the far end of the tail
+constexpr double HEAD_REACH = 15;       // in units of the drawing
 constexpr double MOST_SQUASH = 1.25;    // how far a long or tall figure may be made squarer
 constexpr int SOLID_VOTES = 7;          // of a block's 16; under half, so that thin limbs survive
-constexpr double TRIFLE = 1.6;          // pixels: a flat part or marking smaller than this only makes noise
+constexpr double DARK_FACE = 0.33;      // below this brightness an ink eye would not show
+constexpr double TRIFLE = 1.6;          // pixels: a marking or a dab of ink smaller than this only makes noise
 
 Bounds bounds_of(const Contour& contour) {
     Bounds bounds;
@@ -95,8 +96,7 @@ void drop_trifles(Figure& figure) {
             const Bounds bounds = bounds_of(contour);
             return std::max(bounds.width(), bounds.height()) < TRIFLE;
         });
-        const bool ink_line = part.role == Role::FLAT && part.colour == INK;
-        return (small && part.role == Role::MARK) || (ink_line && small);
+        return small && (part.role == Role::MARK || part.colour == INK);
     });
 }
 
@@ -117,7 +117,7 @@ Shaded::Pixel vote(const Shaded& fine, int left, int top) {
     }
     if (solid < SOLID_VOTES) return {};
     const auto paint = static_cast<uint16_t>(std::ranges::max_element(votes) - votes.begin());
-    if (2 * tones[TONE_EDGE] + tones[TONE_SHADE] > 0.62 * solid) return {paint, TONE_SHADE};
+    if (2 * tones[TONE_EDGE] + tones[TONE_SHADE] > 0.8 * solid) return {paint, TONE_SHADE};
     return {paint, tones[TONE_LIGHT] > 0.45 * solid ? TONE_LIGHT : TONE_BASE};
 }
 
@@ -147,7 +147,8 @@ void draw_eyes(Shaded& icon, const std::vector<Eye>& eyes) {
         std::tie(previous, last_x, last_y) = std::tuple{centre, x, y};
         if (!icon.solid(x, y)) continue;
 
-        const bool dark_face = brightness(icon.paints[icon.get(x, y).paint].colour) < 0.33;
+        const Rgba face = icon.paints[icon.get(x, y).paint].colour;
+        const bool dark_face = face != INK && brightness(face) < DARK_FACE;
         icon.paints.push_back({dark_face ? eye.brightest : INK, true});
         for (int row = y; row <= y + tall; ++row) {
             if (icon.solid(x, row)) icon.at(x, row) = {static_cast<uint16_t>(icon.paints.size() - 1)};

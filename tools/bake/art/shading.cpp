@@ -139,7 +139,8 @@ Shaded shade(const Figure& figure, double scale, int line_thickness) {
     Shaded picture(pixels(figure.view.width()), pixels(figure.view.height()));
     for (const Part& part : figure.parts) {
         const auto paint = static_cast<uint16_t>(picture.paints.size());
-        picture.paints.push_back({part.colour, part.keeps_colour, part.role != Role::GLOW});
+        picture.paints.push_back({part.colour, part.keeps_colour, part.role != Role::GLOW,
+                                  part.role == Role::FLAT || part.role == Role::GLOW});
         const std::vector<Spot> spots = spots_of(part, figure, scale, picture);
         if (part.role == Role::SOLID) set_off(picture, spots, pixels(SHADOW_DROP), line_thickness);
         for (const Spot& spot : spots) paint_spot(picture.at(spot.x, spot.y), part.role, paint, spot.tone);

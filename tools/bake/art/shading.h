@@ -15,6 +15,7 @@ struct Shaded {
         Rgba colour;
         bool keeps_colour = false;
         bool outlined = true;
+        bool flat = false;
     };
     static constexpr uint16_t NO_PAINT = 0, INK_PAINT = 1, FIRST_PAINT = 2;
 

@@ -9,7 +9,7 @@ namespace vorlani::bake {
 namespace {
 
 /// Raise this when the same sources would bake differently.
-constexpr std::string_view VERSION = "sprites 1";
+constexpr std::string_view VERSION = "sprites 2";
 
 constexpr int BAND_PIXELS =
     256 * 256;                      // a sprite larger than this is cut up, so that the game loads only what it draws

@@ -25,7 +25,7 @@ constexpr Scheme SCHEMES[] = {
     {rgb(0x38C4B4), rgb(0xF27A8C)},  // lagoon and coral
     {rgb(0xB4BCD4), rgb(0xE05A6A)},  // silver and ruby
 };
-constexpr Scheme DARK = {rgb(0x4A3A72), rgb(0xD8409A)};
+constexpr Scheme DARK = {rgb(0x554384), rgb(0xD8409A)};
 constexpr double PEARL_LIGHTNESS = 0.87;
 
 double chroma(Hsl colour) { return colour.s * (1 - std::abs(2 * colour.l - 1)); }
@@ -38,6 +38,25 @@ bool kindred(Hsl a, Hsl b) {
     if (is_grey(a) && is_grey(b)) return std::abs(a.l - b.l) < 0.35;
     if (std::min(chroma(a), chroma(b)) < GREY_BELOW / 2) return false;
     return std::abs(hue_difference(a.h, b.h)) < KINDRED_HUES;
+}
+
+bool is_coat(const Livery& livery, Rgba colour) {
+    return kindred(to_hsl(colour), livery.coat) && std::ranges::count(livery.ornaments, colour) == 0;
+}
+
+/// The vivid colours that only unshaded parts wear.
+std::vector<Rgba> ornaments_of(const Shaded& picture, Hsl coat) {
+    constexpr double VIVID = 0.45;
+    std::vector<Rgba> ornaments;
+    for (const Shaded::Paint& paint : picture.paints) {
+        const auto shaded_twin = [&](const Shaded::Paint& other) {
+            return !other.flat && other.colour == paint.colour;
+        };
+        const bool vivid = chroma(to_hsl(paint.colour)) > VIVID && paint.colour != to_rgba(coat);
+        if (vivid && !paint.keeps_colour && std::ranges::none_of(picture.paints, shaded_twin))
+            ornaments.push_back(paint.colour);
+    }
+    return ornaments;
 }
 
 /// Takes `colour` along as `from` becomes `to`. `pull` is how fully it adopts the new lightness.
@@ -53,7 +72,7 @@ Rgba carried(Hsl colour, Hsl from, Hsl to, double pull) {
 Recolouring toward(const Livery& own, const Livery& wanted, double pull) {
     return [=](Rgba original) {
         const Hsl colour = to_hsl(original);
-        if (kindred(colour, own.coat)) return carried(colour, own.coat, wanted.coat, pull);
+        if (is_coat(own, original)) return carried(colour, own.coat, wanted.coat, pull);
         if (is_grey(colour)) return original;
         return carried(colour, own.accent, wanted.accent, is_pale(own.accent) ? 0.2 : 0.5);
     };
@@ -62,10 +81,10 @@ Recolouring toward(const Livery& own, const Livery& wanted, double pull) {
 Recolouring darkened(const Livery& own) {
     return [=](Rgba original) {
         const Hsl colour = to_hsl(original), coat = to_hsl(DARK.coat), accent = to_hsl(DARK.accent);
-        if (!kindred(colour, own.coat) && !is_grey(colour) && !is_pale(colour)) {
+        if (!is_coat(own, original) && !is_grey(colour) && !is_pale(colour)) {
             return to_rgba({accent.h, accent.s, std::lerp(colour.l, accent.l, 0.5) * 0.9});
         }
-        return to_rgba({coat.h, coat.s, std::clamp(coat.l + (colour.l - own.coat.l) * 0.55, 0.2, 0.62)});
+        return to_rgba({coat.h, coat.s, std::clamp(coat.l + (colour.l - own.coat.l) * 0.6, 0.24, 0.68)});
     };
 }
 
@@ -94,7 +113,7 @@ Livery livery_of(const Shaded& picture) {
         double best_score = 0;
         for (size_t i = 0; i < areas.size(); ++i) {
             const Hsl colour = to_hsl(picture.paints[i].colour);
-            if (areas[i] == 0 || !eligible(colour)) continue;
+            if (areas[i] == 0 || !eligible(picture.paints[i].colour)) continue;
             double score = 0;
             for (size_t j = 0; j < areas.size(); ++j) {
                 const Rgba other = picture.paints[j].colour;
@@ -104,9 +123,11 @@ Livery livery_of(const Shaded& picture) {
         }
         return best;
     };
-    const Hsl coat = commonest([](Hsl) { return true; });
-    const Hsl accent = commonest([&](Hsl colour) { return !kindred(colour, coat) && !is_grey(colour); });
-    return {coat, is_grey(accent) ? Hsl{coat.h + 180, 0.7, 0.55} : accent};
+    Livery livery{commonest([](Rgba) { return true; })};
+    livery.ornaments = ornaments_of(picture, livery.coat);
+    livery.accent = commonest([&](Rgba colour) { return !is_coat(livery, colour) && !is_grey(to_hsl(colour)); });
+    if (is_grey(livery.accent)) livery.accent = {livery.coat.h + 180, 0.7, 0.55};
+    return livery;
 }
 
 Recolouring variant_colouring(const Livery& livery, int variant) {
@@ -114,15 +135,14 @@ Recolouring variant_colouring(const Livery& livery, int variant) {
         return toward(livery, rare_scheme(livery, variant - FIRST_RARE), 0.7);
     if (variant == VARIANT_DARK) return darkened(livery);
     if (variant < FIRST_REBORN || variant >= VARIANT_COUNT) return {};
-    // Reborn: a coat of pearl, trimmed with the colour that the matching rare variant wears all over.
-    const Hsl rare = rare_scheme(livery, variant - FIRST_REBORN).coat;
-    const Recolouring pearl =
-        toward(livery, {{rare.h, rare.s * 1.1, PEARL_LIGHTNESS}, {rare.h, rare.s * 1.25, rare.l - 0.05}}, 0.9);
+    // Reborn: a coat of pearl, with the matching rare variant's coat on the belly and its trim made brighter.
+    const Livery rare = rare_scheme(livery, variant - FIRST_REBORN);
+    const Hsl belly{rare.coat.h, rare.coat.s * 1.15, std::min(rare.coat.l, 0.66)};
+    const Recolouring pearl = toward(livery, {{belly.h, belly.s, PEARL_LIGHTNESS}, {rare.accent.h, 0.9, 0.62}}, 0.9);
     return [=](Rgba original) {
         const Hsl colour = to_hsl(original);
-        // A pale belly would be lost against pearl, so it takes the trim.
-        const bool stands_out = colour.l - livery.coat.l > 0.2;
-        return stands_out ? to_rgba({rare.h, rare.s * 1.25, rare.l + 0.04}) : pearl(original);
+        const bool lost_against_pearl = colour.l > 0.7 && colour.l - livery.coat.l > 0.2;
+        return lost_against_pearl ? to_rgba(belly) : pearl(original);
     };
 }
 
