@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "bake/fonts/fonts.h"
 #include "bake/art/sprites.h"
+#include "bake/fonts/fonts.h"
 #include "bake/job.h"
 #include "bake/sounds/sound_jobs.h"
 

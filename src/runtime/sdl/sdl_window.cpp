@@ -33,6 +33,26 @@ Size shrink_to_display(Size size, int display) {
     return {round(size.width * factor), round(size.height * factor)};
 }
 
+/// Without a graphics card OpenGL runs on the processor, at five times the cost of SDL's own software renderer.
+bool emulates_opengl(SDL_Renderer* renderer) {
+    constexpr unsigned RENDERER_NAME = 0x1F01;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return false;
+    const auto get_string = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = get_string ? get_string(RENDERER_NAME) : nullptr;
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+SDL_Renderer* create_renderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    // Only X11 can show a frame without OpenGL.
+    const bool on_x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (!renderer || !on_x11 || !emulates_opengl(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 SdlWindow::Video::Video() {
@@ -47,11 +67,13 @@ SdlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 SdlWindow::SdlWindow(const std::string& title) {
     const Size size = shrink_to_display(FIRST_WINDOW_SIZE, 0);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                   size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail_to_open();
     SDL_SetWindowMinimumSize(window_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    renderer_.reset(create_renderer(window_.get()));
     if (!renderer_) fail_to_open();
+    // Only now, because choosing a renderer may close the window and open another.
+    SDL_ShowWindow(window_.get());
     // An input method would swallow the keys that steer the game.
     SDL_StopTextInput();
     measure();
