@@ -15,7 +15,7 @@ namespace {
 // In pixels of the picture: x from its left edge, y from its middle.
 constexpr Point PAGE_PLACE{26, 31};
 constexpr Point NAME_PLACE{213, 7};
-constexpr Point YES_PLACE{215, -7};
+constexpr Point YES_PLACE{215, -12};
 constexpr double ANSWER_STEP = 14;
 /// On a touch screen the answers move out from under the right thumb.
 constexpr double MOBILE_ANSWER_SHIFT = -92;

@@ -58,5 +58,6 @@ Pages assign_text(int key, MessageFile file = MessageFile::NPC, bool battles_ove
 Pages CHAR_assign_text(int character_key, int stage);
 /// The line a trainer says once beaten, if there is one. A missing file is reported on the first of its pages.
 std::optional<std::string> TRAINER_assign_battle_text(int key, Pages& dialogue);
+inline constexpr auto& TRAINER_assign_battle_text_VE = TRAINER_assign_battle_text;
 
 }  // namespace vorlani

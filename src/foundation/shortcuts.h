@@ -63,8 +63,8 @@ void paint_from_index(double x, double y, Sprite sheet, double index, double fra
                       Color tint = WHITE, double opacity = 1);
 
 /// The frames of spr_panel.
-enum PanelStyle { PANEL_PLAIN, PANEL_SELECTED, PANEL_DARK, PANEL_INSET, PANEL_DISABLED, PANEL_ACCENT };
-/// A panel of any size from 10 x 10 up, in the current alpha. Texts keep 4 pixels from its edges.
+enum PanelStyle { PANEL_PLAIN, PANEL_SELECTED, PANEL_DARK, PANEL_INSET, PANEL_DISABLED, PANEL_ACCENT, PANEL_WINDOW };
+/// A panel of any size from 10 x 10 up, in the current alpha. Letters keep 4 pixels from its edges, 6 in a window.
 void paint_panel(Rect area, PanelStyle style = PANEL_PLAIN, double scale = 1);
 
 /// At the calling entity's position.

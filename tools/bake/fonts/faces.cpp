@@ -10,7 +10,8 @@ namespace vorlani::bake {
 namespace {
 
 constexpr char32_t FIRST_PRINTABLE = 0x20;
-constexpr char32_t END_OF_KANA = 0x3100;
+/// Kanji, Hangul and their kin lie between these two.
+constexpr char32_t END_OF_KANA = 0x3100, FULL_WIDTH_FORMS = 0xFF00;
 
 // KS X 1001 numbers a character by its row and its cell, both from 0x21. EUC-KR is those two bytes with the top bit
 // set.
@@ -48,7 +49,8 @@ std::map<char32_t, FT_UInt> glyph_numbers(FT_Face face, Repertoire repertoire) {
     }
     FT_UInt number = 0;
     for (FT_ULong code = FT_Get_First_Char(face, &number); number != 0; code = FT_Get_Next_Char(face, code, &number)) {
-        if (code >= FIRST_PRINTABLE && (repertoire == Repertoire::ALL || code < END_OF_KANA)) numbers[code] = number;
+        const bool wanted = repertoire == Repertoire::ALL || code < END_OF_KANA || code >= FULL_WIDTH_FORMS;
+        if (wanted && code >= FIRST_PRINTABLE) numbers[code] = number;
     }
     numbers.try_emplace(MISSING_GLYPH, 0);
     return numbers;
@@ -87,6 +89,10 @@ GlyphSet render_face(const Path& file, int pixel_size, Repertoire repertoire) {
     GlyphSet glyphs;
     for (const auto& [code, number] : glyph_numbers(face, repertoire)) {
         if (FT_Load_Glyph(face, number, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) == 0) glyphs[code] = copy_of(*face->glyph);
+    }
+    // The Korean bitmaps keep their gap on the left and ours on the right, so a full stop would touch its syllable.
+    if (repertoire == Repertoire::HANGUL && !FT_IS_SCALABLE(face)) {
+        for (auto& [code, glyph] : glyphs) --glyph.left;
     }
     return glyphs;
 }

@@ -6,7 +6,7 @@
 namespace vorlani::bake {
 namespace {
 
-constexpr std::string_view BAKER_VERSION = "fonts 1";
+constexpr std::string_view BAKER_VERSION = "fonts 2";
 constexpr const char* FONT_FOLDERS[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
 struct GlyphSource {

@@ -1,0 +1,98 @@
+#include "foundation/dialogue.h"
+
+#include <fmt/format.h>
+
+#include "foundation/shortcuts.h"
+#include "runtime/font.h"
+#include "runtime/utf8.h"
+#include "support/foundation_fixture.h"
+
+namespace vorlani {
+namespace {
+
+struct Sample {
+    int language;
+    std::string name, page;
+};
+
+/// Each fills the box.
+const Sample SAMPLES[] = {
+    {LANG_ENGLISH, "Professor",
+     "Quick, jump over the gate! My lazy Vorlani has wandered off again, and it took 12 of my best berries with it."},
+    {LANG_FRENCH, "Éloïse",
+     "Ça alors ! Où est passée ma sœur ? À Noël, elle était déjà près de la forêt… « Écoute, dit-elle, l'île paraît "
+     "bien "
+     "plus sûre que ça. »"},
+    {LANG_JAPANESE, "はかせ",
+     "やあ、ようこそ！ この森には 12しゅるいの ヴォルラニが すんでいるんだ。きみも いっしょに 冒険に でかけないか？"},
+    {LANG_KOREAN, "박사",
+     "어서 와! 이 숲에는 12종류의 볼라니가 살고 있단다. 너도 함께 모험을 떠나지 않겠니? 준비가 되면 A 키를 눌러 줘."},
+};
+
+class Dialogue : public FoundationFixture {
+public:
+    Dialogue() {
+        probe.each_gui = [this] {
+            fill_screen(1, hex(0x5DBB54));
+            draw_dialogue(talker);
+        };
+    }
+
+    void say(const Sample& sample) {
+        set_language(sample.language);
+        talker = {.dialogue = {sample.page}, .my_name = sample.name};
+    }
+
+    Talker talker;
+};
+
+TEST_F(Dialogue, TypesAPageAndThenAsks) {
+    talker = {.dialogue = {"Would you like to rest here a while?"}, .yesno = YESNO_YES, .my_name = "Nurse"};
+    step(4);
+    EXPECT_TRUE(drew_text("Would "));
+    EXPECT_FALSE(drew_text("Would y"));
+    step(14);
+    EXPECT_TRUE(drew_text("a while?"));
+    EXPECT_TRUE(drew_text("Nurse"));
+    EXPECT_FALSE(drew_text(ui_text(UI_YES)));
+    step(7);
+    EXPECT_TRUE(drew_text(ui_text(UI_YES)));
+    EXPECT_FALSE(drew_text("Nurse"));
+
+    talker.dialogue.clear();
+    step();
+    EXPECT_TRUE(talker.typed_out());
+}
+
+TEST_F(Dialogue, NoLetterMovesWhenTheTypingEnds) {
+    for (bool hd : {false, true}) {
+        for (const Sample& sample : SAMPLES) {
+            text_state.hd_font = hd;
+            say(sample);
+            talker.text_progress = talker.page_length() - 13;
+            const Image typing = paint();
+            screenshot(fmt::format("dialogue_{}{}", sample.language, hd ? "_hd" : ""));
+            step(10);
+            const Image finished = paint();
+
+            int moved = 0;
+            for (std::size_t at = 0; at < typing.pixels.size(); ++at) {
+                moved += typing.pixels[at] == (OPAQUE | INK_DIALOGUE) && finished.pixels[at] != typing.pixels[at];
+            }
+            EXPECT_EQ(moved, 0) << sample.page;
+            EXPECT_NE(typing.pixels, finished.pixels) << sample.page;
+        }
+    }
+}
+
+TEST_F(Dialogue, EveryFontShowsEveryLanguageAndBothKeyboards) {
+    std::u32string wanted = U"áàâãäçéèêëíìîïñóòôõöúùûüÿœÁÀÂÃÇÉÈÊËÍÎÏÑÓÔÕÚÙÛÜŒ¡¿«»’“”…ºª♡ー、。！？ぁんァヴ한국어";
+    for (char32_t code = ' '; code <= '~'; ++code) wanted += code;
+    for (int index = FONT_HD_KOREAN; index <= FONT_HD; ++index) {
+        for (char32_t code : wanted) EXPECT_TRUE(font_has_glyph(index, code)) << index << " " << to_utf8(code);
+        EXPECT_GT(font_glyph(index, U'😀').width, 0) << index;
+    }
+}
+
+}  // namespace
+}  // namespace vorlani
