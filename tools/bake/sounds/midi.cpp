@@ -11,12 +11,15 @@
 namespace vorlani::bake {
 namespace {
 
-enum Status { NOTE_OFF = 0x80, NOTE_ON = 0x90, CONTROL = 0xB0, PROGRAM = 0xC0, PRESSURE = 0xD0, META = 0xFF };
+enum Status { NOTE_OFF = 0x80, NOTE_ON = 0x90, PROGRAM = 0xC0, PRESSURE = 0xD0, META = 0xFF };
 enum MetaKind { META_TEMPO = 0x51, META_METRE = 0x58 };
 
 constexpr int STILL_SOUNDING = -1;
 // The compiler starts everything one tick late.
 constexpr int COMPILER_DELAY = 1;
+// A marker is a program change on a spare channel. A controller would not do: after a rest or under a tie, the
+// compiler writes those too early.
+constexpr int MARKER_CHANNEL = 15;
 
 class Bytes {
 public:
@@ -90,10 +93,10 @@ MidiTrack read_track(Bytes bytes, Midi& midi, const Path& file) {
         const int kind = status & 0xF0;
         const int first = bytes.number();
         const int second = kind == PROGRAM || kind == PRESSURE ? 0 : bytes.number();
-        if (kind == PROGRAM) {
+        if (status == PROGRAM + MARKER_CHANNEL) {
+            track.markers.push_back({tick, static_cast<size_t>(first)});
+        } else if (kind == PROGRAM) {
             program = first;
-        } else if (kind == CONTROL) {
-            track.controls.push_back({tick, first, second});
         } else if (kind == NOTE_ON && second > 0) {
             track.notes.push_back({tick, STILL_SOUNDING, first, second, program});
         } else if (kind == NOTE_ON || kind == NOTE_OFF) {
@@ -155,6 +158,8 @@ void throw_first_complaint(const std::string& log, const Path& file) {
 }
 
 }  // namespace
+
+std::string abc_marker(size_t number) { return fmt::format("[I:MIDI=program {} {}]", MARKER_CHANNEL + 1, number); }
 
 Midi compile_abc(const std::string& abc, const Path& file) {
     const TemporaryFolder folder;

@@ -16,15 +16,15 @@ struct Note {
     int program = 0;  // General MIDI instrument, counted from 0
 };
 
-struct Control {
+/// A numbered place in the music, as asked for with `abc_marker`.
+struct Marker {
     int tick = 0;
-    int number = 0;
-    int value = 0;
+    size_t number = 0;
 };
 
 struct MidiTrack {
     std::vector<Note> notes;
-    std::vector<Control> controls;
+    std::vector<Marker> markers;
     int end = 0;
 };
 
@@ -34,6 +34,9 @@ struct Midi {
     int bar_ticks = 0;
     std::vector<MidiTrack> voices;  // in the order in which the score names them
 };
+
+/// ABC that makes no sound, but leaves a marker each time the music passes it.
+std::string abc_marker(size_t number);
 
 /// Any warning of the compiler is thrown as a SourceError in `file`, whose lines `abc` must match one for one.
 Midi compile_abc(const std::string& abc, const Path& file);

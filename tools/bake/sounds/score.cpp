@@ -8,9 +8,6 @@ namespace {
 
 constexpr std::array<std::string_view, 6> ROLE_NAMES = {"lead", "second", "chords", "pad", "bass", "drums"};
 
-// The compiler knows where each chord symbol falls once repeats are unrolled. To learn it, the symbols are handed to
-// it as changes of this controller, which General MIDI leaves unused.
-constexpr int CHORD_CONTROLLER = 3;
 // A compiled voice ends a few ticks after its last note.
 constexpr int END_SLACK_TICKS = 40;
 
@@ -73,12 +70,12 @@ private:
         }
     }
 
+    /// Only the compiler knows where each chord symbol falls once the repeats are unrolled.
     std::string with_chord_markers(const Line& line) {
         std::string marked;
         bool quoted = false;
         for (const std::string& piece : split(line.text, '"')) {
-            marked +=
-                quoted ? fmt::format("[I:MIDI=control {} {}]", CHORD_CONTROLLER, chord_index(piece, line)) : piece;
+            marked += quoted ? abc_marker(chord_index(piece, line)) : piece;
             quoted = !quoted;
         }
         return marked;
@@ -96,10 +93,7 @@ private:
             line.fail(fmt::format("this voice is {:.1f} bars long, not {}", bars, score_.bars));
         }
         score_.voices.push_back({.role = parse_role(line.words[0].substr(2), line), .notes = track.notes});
-        for (const Control& control : track.controls) {
-            if (control.number != CHORD_CONTROLLER) line.fail("controllers have no effect; use %%level");
-            score_.chords.push_back({control.tick, chords_.at(control.value)});
-        }
+        for (const Marker& marker : track.markers) score_.chords.push_back({marker.tick, chords_.at(marker.number)});
     }
 
     void add_backing_voice(const Line& line) {

@@ -13,7 +13,7 @@ namespace vorlani::bake {
 namespace {
 
 // Raise this when a change to the baker should rebake every sound.
-constexpr std::string_view VERSION = "sounds 1";
+constexpr std::string_view VERSION = "sounds 2";
 constexpr std::string_view PREFIX = "snd_";
 constexpr std::string_view PIANO_PREFIX = "pia_";
 
