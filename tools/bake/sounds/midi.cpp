@@ -152,7 +152,8 @@ bool run_program(std::vector<std::string> command, const Path& log) {
 }
 
 void throw_first_complaint(const std::string& log, const Path& file) {
-    static const std::regex COMPLAINT(R"((?:Warning|Error) in line(?:-char)? (\d+)\S* : (.*))");
+    // Voices of unequal length are left to the score reader: it blames the voice, and the compiler the last line.
+    static const std::regex COMPLAINT(R"((?:Warning|Error) in line(?:-char)? (\d+)\S* : (?!Track \d+ is )(.*))");
     std::smatch match;
     if (std::regex_search(log, match, COMPLAINT)) throw SourceError(file, std::stoi(match[1]), match[2]);
 }
