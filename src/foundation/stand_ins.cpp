@@ -7,11 +7,7 @@ namespace vorlani {
 [[gnu::weak]] bool battle_exists() { return false; }
 [[gnu::weak]] bool battle_hides_touch_buttons() { return false; }
 
-[[gnu::weak]] bool conversation_asks_yes_no() { return false; }
-
 [[gnu::weak]] bool prologue_needs_touch_buttons() { return false; }
-
-[[gnu::weak]] std::optional<Point> camera_center() { return std::nullopt; }
 
 [[gnu::weak]] bool scene_running() { return false; }
 [[gnu::weak]] bool scene_offers_choice() { return false; }

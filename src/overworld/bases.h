@@ -28,6 +28,7 @@ protected:
     void sort_against_player();
     /// The same, but always behind the hovercraft.
     void sort_against_rider();
+    void sort_behind_player(int steps = 1);
     /// Repeats the sprite on every tile that the image scale covers.
     void draw_on_each_tile() const;
 };

@@ -29,13 +29,12 @@ public:
     void travel_to(const Destination& place);
 
     void on_create() override;
-    void on_room_end() override;
+    void on_room_start() override;
+    void on_clean_up() override;
     void on_alarm(int index) override;
     void draw_gui() override;
 
 private:
-    void place_player() const;
-
     int level = 0;
     bool clearing = false;
     Destination destination;
@@ -59,6 +58,7 @@ protected:
 
 private:
     void move_within_room();
+    const DoorBase* find_partner() const;
 
     bool trigger = false;
 };
@@ -94,7 +94,7 @@ private:
     bool trigger = false;
 };
 
-/// A ring that only shows to whoever holds the fairy charm. A sender leads to the receiver with the same `reciever`.
+/// A ring that only shows to whoever holds the hagstone. A sender leads to the receiver with the same `reciever`.
 class FairyPortal : public Placed {
 public:
     bool send = true;
@@ -107,8 +107,12 @@ public:
 
     void on_create() override;
     void on_alarm(int index) override;
-    void update() override;
     void collide() override;
+    void draw() override;
+
+private:
+    /// It led nowhere, and waits for the player to step off.
+    bool stranded = false;
 };
 
 /// A gate of 2 x 2 tiles that melts away as the player walks up to it.

@@ -35,7 +35,7 @@ struct Emoter {
 };
 
 /// A person out of the character sheet or the trainers' sheet.
-struct Figure : Emoter {
+struct Person : Emoter {
     int npc_image = 0;
     Direction dir = DIR_DOWN;
 };
@@ -48,6 +48,10 @@ struct Surfboard {
     /// Draws and animates the board under a figure at (x, y).
     void draw(double x, double y, Direction dir, bool under_way = false);
 };
+
+inline constexpr int WALK_FRAMES = 4;
+/// In the players' sheets, which have a whole walk cycle for each direction.
+constexpr int walk_column(int frame, Direction dir) { return frame + dir * WALK_FRAMES; }
 
 /// Draws a cell of a sheet of people, standing on the tile at (x, y).
 void draw_person(Sprite sheet, int column, int row, double x, double y);

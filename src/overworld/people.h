@@ -12,7 +12,7 @@ namespace vorlani {
 
 /// A person or a talk point. The placed frame is its column in the sheet of people; placed with spr_interaction it is
 /// invisible. Any other sprite that it is given after its creation is drawn as it is.
-class NpcBase : public Talkable, public Figure {
+class NpcBase : public Talkable, public Person {
 public:
     using Action = std::function<void(NpcBase&)>;
 
@@ -143,8 +143,5 @@ private:
 
 /// Something bites: sets the battle up and has the camera start it.
 void hook_a_creature();
-
-/// Has the next battle fought in the battle room, even if the player likes them on the map.
-void suspend_world_battle();
 
 }  // namespace vorlani

@@ -11,7 +11,7 @@ namespace vorlani {
 class Pickups : public InteractionBase {
 public:
     /// The placed frames.
-    enum Look { PARCEL, CAPTAL, PURSE, KEY, SURFBOARD, GLINT, ORB, FLASK };
+    enum Picture { PARCEL, CAPTAL, PURSE, KEY, SURFBOARD, GLINT, ORB, FLASK };
 
     /// NONE gives the money instead.
     int item_to_give = ITEM_CAPTAL;

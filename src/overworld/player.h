@@ -70,7 +70,7 @@ protected:
     /// Directions count: no menu, talk or waiting scene trigger holds them back.
     bool reads_input() const;
 
-    void animate_walk(bool input_counts);
+    void animate_walk(bool ignore_input = false);
     void draw_grass_overlay();
     void move_follower();
 
@@ -96,7 +96,7 @@ private:
     void check_encounters();
     void announce_new_stage();
     bool start_pending_call();
-    void try_fairy_island_intro();
+    bool try_fairy_island_intro();
 
     // player_partner.cpp
     void choose_partner_creature();
@@ -123,6 +123,8 @@ private:
     /// When each direction's hold began, counted in presses; NONE while it is up.
     std::array<int, 4> held_since{NONE, NONE, NONE, NONE};
     int input_time = 0;
+    /// A direction went down this frame.
+    bool direction_is_fresh = false;
     int bump_tmr = 0;
     bool cliff_hop_freeze = false;
     int step_tracker = 0;
@@ -151,8 +153,5 @@ public:
 protected:
     bool wants_to_run() const override { return false; }
 };
-
-/// Brings counters, badges and key items into line with the main story. It runs whenever a player is made.
-void repair_story_state();
 
 }  // namespace vorlani

@@ -31,7 +31,7 @@ public:
     Duskalina();
 
     void on_create() override;
-    void update() override;
+    void update() override { sort_behind_player(); }
 };
 
 /// A nest of eggs.
@@ -57,7 +57,7 @@ public:
     void update() override { sort_against_player(); }
 };
 
-/// 4 x 4 tiles.
+/// 3 x 3 tiles. Frame 0 is the wreck as it lay in the temple, 1 the same after its fall.
 class WreckedHovercraft : public Placed {
 public:
     WreckedHovercraft();
@@ -68,7 +68,7 @@ class SurfboardEvent : public Placed {
 public:
     SurfboardEvent();
 
-    void update() override;
+    void update() override { sort_behind_player(2); }
 };
 
 }  // namespace vorlani

@@ -72,7 +72,7 @@ private:
 /// Stands until a story counter reaches a value. Its placed frame is one of the looks below.
 class PathBlocker : public CollisionBase {
 public:
-    enum Look { ROAD_BARRIER, CONES, XER_CRATE, ROPE, RUBBLE, RAILINGS, FORCE_FIELD };
+    enum Picture { ROAD_BARRIER, CONES, XER_CRATE, ROPE, RUBBLE, RAILINGS, FORCE_FIELD };
 
     int target_quest = 0;
     int target_quest_target_value = 1;

@@ -1,0 +1,31 @@
+#include "overworld/neighbours.h"
+
+// Each of these gives way to the real one as soon as its folder defines it.
+
+namespace vorlani {
+
+[[gnu::weak]] void autosave_quietly() {}
+
+[[gnu::weak]] void reset_menus() {}
+[[gnu::weak]] void step_menus() {}
+[[gnu::weak]] void draw_menus() {}
+[[gnu::weak]] void draw_menu_overlays() {}
+[[gnu::weak]] void open_shop() {}
+[[gnu::weak]] void open_storage() {}
+[[gnu::weak]] void open_flight_map() {}
+[[gnu::weak]] void TUTORIAL_OPEN() {}
+[[gnu::weak]] bool TUTORIAL_NEW() { return false; }
+[[gnu::weak]] void open_code_center(Entity&, CodeCenter) {}
+[[gnu::weak]] bool save_row_selected() { return false; }
+[[gnu::weak]] void show_pedestal_notice() {}
+[[gnu::weak]] void cancel_log_off() {}
+[[gnu::weak]] bool quest_log_has_title(int) { return false; }
+
+[[gnu::weak]] bool on_scene_trigger(const Entity&) { return false; }
+[[gnu::weak]] bool on_armed_scene_trigger(const Entity&) { return false; }
+[[gnu::weak]] void start_duplicate_code_scene() {}
+[[gnu::weak]] void start_fairy_island_intro() {}
+[[gnu::weak]] void offer_partner_heal(const Entity&) {}
+[[gnu::weak]] void char_message_action(int, int) {}
+
+}  // namespace vorlani

@@ -1,0 +1,182 @@
+#include "overworld/people.h"
+
+#include "data/party.h"
+#include "foundation/sound.h"
+#include "overworld/creatures.h"
+#include "overworld/overworld_fixture.h"
+
+namespace vorlani {
+namespace {
+
+class People : public OverworldFixture {
+public:
+    People() { ADD_PLAYER_MONSTER(3, 5); }
+
+    /// Puts one in front of the player, with those pages.
+    template <class Kind, class Override>
+    Kind& meet(const Pages& pages, Override override_defaults) {
+        enter(FIELD, [=] {
+            Kind& talker = place<Kind>(2, 3, override_defaults);
+            if (!pages.empty()) talker.dialogue = pages;
+        });
+        return *first<Kind>();
+    }
+};
+
+TEST_F(People, ConfirmFinishesAPageBeforeTurningItAndTheTalkHasACoolDown) {
+    Npc& npc = meet<Npc>({"A rather long first page.", "Bye."}, [](Npc&) {});
+    confirm();
+    EXPECT_EQ(npc.dir, DIR_UP);
+    confirm();
+    EXPECT_EQ(npc.msg, 0);
+    confirm();
+    EXPECT_EQ(npc.msg, 1);
+    read_page();
+    EXPECT_FALSE(game.interacting);
+
+    confirm();
+    EXPECT_FALSE(game.interacting);
+    step(40);
+    confirm();
+    EXPECT_TRUE(game.interacting);
+}
+
+TEST_F(People, ANurseHealsOnTheLastPageAndAOnePageBedOnClosing) {
+    monster_record& lead = game.monsters[0];
+    lead.hp = 1;
+    meet<Npc>({"One", "Two"}, [](Npc& npc) { npc.nurse = true; });
+    confirm();
+    EXPECT_EQ(lead.hp, 1);
+    read_page();
+    EXPECT_EQ(lead.hp, max_hp(lead));
+    read_page();
+
+    lead.hp = 1;
+    meet<ObjectDialogue>({"Zzz"}, [](ObjectDialogue& bed) { bed.nurse = true; });
+    confirm();
+    read_page();
+    EXPECT_EQ(lead.hp, max_hp(lead));
+}
+
+TEST_F(People, AnActionThatClearsTheListEndsIt) {
+    Character& giver = meet<Character>({"Here."}, [](Character&) {});
+    int runs = 0;
+    giver.actions = {[&](NpcBase&) { ++runs; }, [](NpcBase& self) { self.actions.clear(); }, [&](NpcBase&) { ++runs; }};
+    for (int talk = 0; talk < 2; ++talk) {
+        read_page();
+        read_page();
+    }
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(People, ThePartyBathesOnce) {
+    ADD_PLAYER_MONSTER(6, 5);
+    ADD_PLAYER_MONSTER(9, 5);
+    meet<Npc>({"One", "Two"}, [](Npc& keeper) { keeper.onsen = true; });
+    for (int page = 0; page < 6; ++page) read_page();
+    const auto bathers = all<Monster>();
+    ASSERT_EQ(bathers.size(), 2);
+    EXPECT_EQ(bathers[1]->image_index, 9);
+    EXPECT_EQ((Point{bathers[1]->x, bathers[1]->y}), (Point{3 * TILE, 8 * TILE}));
+}
+
+class Trainers : public People {
+public:
+    static constexpr int KEY = 7;
+
+    template <class Override>
+    Trainer& meet_trainer(Override override_defaults, int level = 10) {
+        Trainer& trainer = meet<Trainer>({"Hi!"}, [=](Trainer& placed) {
+            placed.my_message_key = KEY;
+            override_defaults(placed);
+        });
+        ADD_TRAINER_MONSTER(trainer.my_team, 12, level);
+        return trainer;
+    }
+
+    void accept() {
+        confirm();
+        read_page();
+        press_key(KEY_UP);
+        confirm();
+    }
+};
+
+TEST_F(Trainers, TheQuestionStartsOnNoWhichBringsTheMusicBack) {
+    Trainer& trainer = meet_trainer([](Trainer&) {});
+    confirm();
+    read_page();
+    EXPECT_EQ(trainer.yesno, YESNO_NO);
+    confirm();
+    EXPECT_FALSE(game.interacting || battle_starting());
+    EXPECT_FALSE(sound_is_playing(snd_encounter_01) || sound_is_paused(sound_state.BGM));
+}
+
+TEST_F(Trainers, YesSetsTheBattleUpAndTheCameraEntersItOnTheFiftiethFrame) {
+    game.world_battle = true;
+    meet_trainer([](Trainer& trainer) {
+        trainer.dark_team = trainer.is_a_double_battle = trainer.main_quest_advancing_battle = true;
+        trainer.double_partner = 4;
+    });
+    accept();
+    EXPECT_TRUE(game.trainer && game.double_battle && game.eparty[0].dark() && game.world_battle_temp_disable);
+    EXPECT_EQ(game.trainer_battling, KEY);
+    EXPECT_EQ(game.quest_battle, QUEST_MAIN);
+    EXPECT_EQ(game.battle_partner[1], 4);
+
+    step(47);
+    EXPECT_EQ(current_room(), rm_worldmap);
+    step();
+    EXPECT_EQ(current_room(), rm_battle);
+    EXPECT_EQ(game.start_y, 2 * TILE);
+}
+
+TEST_F(Trainers, RematchesGrowFromTheTenthDefeat) {
+    for (auto [wins, level, expected] : {std::array{9, 10, 10}, {10, 10, 11}, {20, 10, 14}, {20, 118, 120}}) {
+        game.trainers[KEY] = wins;
+        game.interacting = false;
+        meet_trainer([](Trainer& trainer) { trainer.rebattleable = true; }, level);
+        accept();
+        EXPECT_EQ(game.eparty[0].level, expected);
+        EXPECT_EQ(game.eparty[0].hp, max_hp(game.eparty[0]));
+    }
+}
+
+TEST_F(Trainers, TheBeatenTheRobbedAndTheKeylessOfferNoBattle) {
+    for (auto [key, record] : {std::pair{KEY, 1}, {KEY, TRAINER_REFUSES}, {NONE, 0}}) {
+        game.trainers[KEY] = record;
+        meet_trainer([key = key](Trainer& trainer) { trainer.my_message_key = key; });
+        confirm();
+        read_page();
+        EXPECT_FALSE(game.interacting) << key << " " << record;
+    }
+
+    game.trainers[KEY] = 1;
+    enter(FIELD, [] {
+        place<Trainer>(2, 3, [](Trainer& trainer) {
+            trainer.my_message_key = KEY;
+            trainer.vanish_post_battle = true;
+        });
+    });
+    EXPECT_FALSE(exists<Trainer>());
+}
+
+TEST_F(People, FishingTakesARodAndTheBestOneSetsTheLevel) {
+    meet<Fishing>({}, [](Fishing&) {});
+    confirm();
+    read_page();
+    EXPECT_FALSE(game.interacting);
+
+    inv_giveitem(ITEM_ROD);
+    inv_giveitem(ITEM_MASTER_ROD);
+    confirm();
+    read_page();
+    confirm();
+    EXPECT_TRUE(player().fishing);
+    confirm();
+    ASSERT_TRUE(step_until(battle_starting, 300));
+    EXPECT_EQ(game.eparty[0].level, 34);
+}
+
+}  // namespace
+}  // namespace vorlani
