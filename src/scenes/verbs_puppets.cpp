@@ -1,0 +1,136 @@
+#include <cmath>
+
+#include "data/game_state.h"
+#include "overworld/ambient.h"
+#include "overworld/people.h"
+#include "scenes/scene.h"
+
+namespace vorlani {
+namespace {
+
+/// An entry that acts on the puppet, if there is one and it is a `Part`.
+template <class Part, class Action>
+action_data on_puppet(Puppet who, Action action) {
+    return [=](Cutscene&) {
+        if (Part* found = dynamic_cast<Part*>(who.find())) action(*found);
+    };
+}
+
+void set_column(Entity& entity, int column) {
+    entity.image_speed = 0;
+    if (Figure* figure = dynamic_cast<Figure*>(&entity)) figure->npc_image = column;
+}
+
+FlightEntrance& launch_flyer(Point towards, double depth) {
+    return create<FlightEntrance>(towards.x + FlightEntrance::APPROACH, towards.y, depth);
+}
+
+}  // namespace
+
+void Actor::draw() {
+    if (sprite_index == spr_characters_index || sprite_index == spr_trainers_index) {
+        draw_person(sprite_index, npc_image, dir, x, y);
+    } else {
+        Entity::draw();
+    }
+    draw_emote(x, y);
+}
+
+void Scene::ADD_OBJECT(Puppet who, double depth) {
+    run([=] { who.create_at(who.at.x, who.at.y, depth); });
+}
+
+void Scene::ADD_OBJECT_FLIGHT_ENTRY(Puppet who, double depth) {
+    run([=] {
+        FlightEntrance& flyer = launch_flyer(who.at, depth);
+        flyer.dropoff_x = who.at.x;
+        flyer.dropoff_obj = who.create_at;
+    });
+}
+
+void Scene::DEL_OBJECT(Puppet who) {
+    run([=] {
+        constexpr double REACH = 24;
+        activate_region({who.at.x - REACH, who.at.y - REACH, 2 * REACH, 2 * REACH});
+        if (Entity* found = who.find()) destroy(*found);
+    });
+}
+
+void Scene::DEL_OBJECT_FLIGHT_EXIT(Puppet who, double depth) {
+    run([=] {
+        FlightEntrance& flyer = launch_flyer(who.at, depth);
+        flyer.pickup_x = who.at.x;
+        flyer.pickup_obj = who.find_near;
+    });
+}
+
+void Scene::MOV_OBJECT(Puppet who, Point to, double pixels_a_frame) {
+    // The walker is held on to: on a long way somebody else soon stands nearer to where it set out.
+    CUTSCENE_ADD_ACTION([=, walker = Handle<Entity>()](Cutscene& executor) mutable {
+        if (!walker) walker = who.find();
+        if (!walker || Point{walker->x, walker->y} == to) return;
+        const double dx = to.x - walker->x, dy = to.y - walker->y;
+        const double share = pixels_a_frame / std::hypot(dx, dy);
+        walker->x = share < 1 ? walker->x + dx * share : to.x;
+        walker->y = share < 1 ? walker->y + dy * share : to.y;
+        --executor._action;
+    });
+}
+
+void Scene::SET_NPC_LOCATION(Puppet who, Point to) {
+    CUTSCENE_ADD_ACTION(on_puppet<Entity>(who, [=](Entity& entity) {
+        entity.x = to.x;
+        entity.y = to.y;
+    }));
+}
+
+void Scene::ANI_OBJECT(Puppet who, double image_speed, std::optional<int> frame) {
+    CUTSCENE_ADD_ACTION(on_puppet<Entity>(who, [=](Entity& entity) {
+        entity.image_speed = image_speed;
+        if (frame || image_speed == 0) entity.image_index = frame.value_or(0);
+    }));
+}
+
+void Scene::SET_SPRITE(Puppet who, Sprite sprite, std::optional<int> frame) {
+    CUTSCENE_ADD_ACTION(on_puppet<Entity>(who, [=](Entity& entity) {
+        entity.sprite_index = sprite;
+        if (frame) entity.image_index = *frame;
+    }));
+}
+
+void Scene::SET_EMOJI(Puppet who, Emote emote) {
+    CUTSCENE_ADD_ACTION(on_puppet<Emoter>(who, [=](Emoter& emoter) { emoter.start_emote(emote); }));
+}
+
+void Scene::SETUP_NPC(Puppet who, int column, Direction dir) {
+    CUTSCENE_ADD_ACTION(on_puppet<Entity>(who, [=](Entity& entity) {
+        entity.sprite_index = spr_characters_index;
+        set_column(entity, column);
+        if (Figure* figure = dynamic_cast<Figure*>(&entity)) figure->dir = dir;
+    }));
+}
+
+void Scene::SET_NPC_IMAGE(Puppet who, int column) {
+    CUTSCENE_ADD_ACTION(on_puppet<Entity>(who, [=](Entity& entity) {
+        entity.image_index = column;
+        set_column(entity, column);
+    }));
+}
+
+void Scene::SET_NPC_DIRECTION(Puppet who, Direction dir) {
+    CUTSCENE_ADD_ACTION(on_puppet<Figure>(who, [=](Figure& figure) { figure.dir = dir; }));
+}
+
+void Scene::SET_NPC_MESSAGE_KEY(Puppet who, int key) {
+    CUTSCENE_ADD_ACTION(on_puppet<NpcBase>(who, [=](NpcBase& person) { person.my_message_key = key; }));
+}
+
+void Scene::SET_CHARACTER_KEYS(Puppet who, int character_key, std::optional<int> stage) {
+    CUTSCENE_ADD_ACTION(on_puppet<NpcBase>(who, [=](NpcBase& person) {
+        person.character_key = character_key;
+        if (stage) game.characters[character_key] = *stage;
+        person.load_text();
+    }));
+}
+
+}  // namespace vorlani
