@@ -6,6 +6,5 @@ namespace vorlani {
 
 [[gnu::weak]] void autosave() {}
 
-[[gnu::weak]] void init_cutscenes() {}
 
 }  // namespace vorlani

@@ -9,8 +9,5 @@ namespace vorlani {
 
 [[gnu::weak]] bool prologue_needs_touch_buttons() { return false; }
 
-[[gnu::weak]] bool scene_running() { return false; }
-[[gnu::weak]] bool scene_offers_choice() { return false; }
-[[gnu::weak]] bool scene_input_waiting() { return false; }
 
 }  // namespace vorlani

@@ -21,11 +21,5 @@ namespace vorlani {
 [[gnu::weak]] void cancel_log_off() {}
 [[gnu::weak]] bool quest_log_has_title(int) { return false; }
 
-[[gnu::weak]] bool on_scene_trigger(const Entity&) { return false; }
-[[gnu::weak]] bool on_armed_scene_trigger(const Entity&) { return false; }
-[[gnu::weak]] void start_duplicate_code_scene() {}
-[[gnu::weak]] void start_fairy_island_intro() {}
-[[gnu::weak]] void offer_partner_heal(const Entity&) {}
-[[gnu::weak]] void char_message_action(int, int) {}
 
 }  // namespace vorlani

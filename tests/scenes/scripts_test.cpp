@@ -1,0 +1,81 @@
+#include "data/new_monsters.h"
+#include "data/party.h"
+#include "foundation/localization.h"
+#include "scene_fixture.h"
+
+namespace vorlani {
+namespace {
+
+using SceneScripts = SceneFixture;
+
+TEST_F(SceneScripts, EverySceneRunsToItsEndWithEitherAnswerAndHasAllItsLines) {
+    for (const NamedScene& scene : all_scenes()) {
+        for (bool answer : {true, false}) {
+            SCOPED_TRACE(scene.name);
+            restart();
+            game.moni = answer ? 5000 : 2000;
+            ADD_PLAYER_MONSTER(3, 5);
+            for (const std::string& line : play(scene.script, answer)) EXPECT_FALSE(line.starts_with("Error")) << line;
+            EXPECT_FALSE(scene_running());
+        }
+    }
+}
+
+TEST_F(SceneScripts, TheWayOutOfXerCentralNeverRewindsTheStory) {
+    for (const auto& [before, after] : {std::pair{19, 20}, {27, 27}}) {
+        restart();
+        game.quest[QUEST_MAIN] = before;
+        play(find_scene("scene_not_supposed_tobe_here"));
+        EXPECT_EQ(game.quest[QUEST_MAIN], after);
+    }
+}
+
+TEST_F(SceneScripts, AGiftWaitsWhileThereIsNoRoomForIt) {
+    const std::pair<const char*, Quest> gifts[] = {
+        {"scene_alt_start_01", QUEST_ALT_START_1}, {"scene_alt_start_02", QUEST_ALT_START_2},
+        {"scene_alt_start_03", QUEST_ALT_START_3}, {"scene_find_55", QUEST_FIND_55},
+        {"scene_nuu_starter", QUEST_NUU_STARTER},  {"scene_nuu_starter_1", QUEST_NUU_STARTER_1}};
+    for (const auto& [name, slot] : gifts) {
+        SCOPED_TRACE(name);
+        restart();
+        for (int row = 0; row < MONSTER_ROWS; ++row) ADD_PLAYER_MONSTER(row % 2 * 3, 5);
+        EXPECT_EQ(play(find_scene(name)), std::vector{ui_text(850)});
+        EXPECT_EQ(game.quest[slot], 0);
+
+        RMV_PLAYER_MONSTER(100);
+        play(find_scene(name));
+        EXPECT_EQ(game.quest[slot], 1);
+        EXPECT_FALSE(game.monsters[100].empty());
+    }
+}
+
+TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
+    const SceneScript third_starter = find_scene("scene_nuu_starter_1");
+    ADD_PLAYER_MONSTER(0, 5);
+    play(third_starter);
+    EXPECT_EQ(party_count(), 1);
+    EXPECT_EQ(game.quest[QUEST_NUU_STARTER_1], 0);
+
+    ADD_PLAYER_MONSTER(6, 5);
+    EXPECT_EQ(play(third_starter).back(), scene_text(951));
+    EXPECT_EQ(game.monsters[2].species, 3);
+}
+
+TEST_F(SceneScripts, TheWitchTakesHerFareOnlyFromThoseWhoHaveItAndAgree) {
+    struct Case {
+        int money;
+        bool answer;
+        int money_after;
+        double y_after;
+    };
+    for (const Case& given : {Case{1999, true, 1999, START.y + 16}, {2000, false, 2000, START.y + 32}, {2000, true, 0, 1232}}) {
+        restart();
+        game.moni = given.money;
+        play(find_scene("scene_seeking_power"), given.answer);
+        EXPECT_EQ(game.moni, given.money_after);
+        EXPECT_EQ(first<Player>()->y, given.y_after);
+    }
+}
+
+}  // namespace
+}  // namespace vorlani
