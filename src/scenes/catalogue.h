@@ -13,7 +13,8 @@ struct NamedScene {
     std::string_view name;
     SceneScript script = nullptr;
 };
-#define NAMED_SCENE(script) NamedScene{#script, script}
+#define NAMED_SCENE(script) \
+    NamedScene { #script, script }
 
 const std::vector<NamedScene>& all_scenes();
 /// Null for an unknown name.

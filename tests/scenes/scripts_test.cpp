@@ -68,7 +68,8 @@ TEST_F(SceneScripts, TheWitchTakesHerFareOnlyFromThoseWhoHaveItAndAgree) {
         int money_after;
         double y_after;
     };
-    for (const Case& given : {Case{1999, true, 1999, START.y + 16}, {2000, false, 2000, START.y + 32}, {2000, true, 0, 1232}}) {
+    for (const Case& given :
+         {Case{1999, true, 1999, START.y + 16}, {2000, false, 2000, START.y + 32}, {2000, true, 0, 1232}}) {
         restart();
         game.moni = given.money;
         play(find_scene("scene_seeking_power"), given.answer);

@@ -332,7 +332,14 @@ void scene_fire_fairy_post_battle(Scene& scene) {
 }  // namespace
 
 Chapter fairy_island_scenes() {
-return {NAMED_SCENE(fairy_island_intro), NAMED_SCENE(fairy_island_explanation), NAMED_SCENE(scene_strong_currents), NAMED_SCENE(scene_strong_currents_return), NAMED_SCENE(scene_island_arrival), NAMED_SCENE(scene_forest_entry), NAMED_SCENE(scene_green_fairy), NAMED_SCENE(scene_green_fairy_post_battle), NAMED_SCENE(scene_green_fairy_battle), NAMED_SCENE(scene_fire_fairy_death), NAMED_SCENE(scene_fire_fairy_battle), NAMED_SCENE(scene_fire_fairy_post_battle),};
+    return {
+        NAMED_SCENE(fairy_island_intro),       NAMED_SCENE(fairy_island_explanation),
+        NAMED_SCENE(scene_strong_currents),    NAMED_SCENE(scene_strong_currents_return),
+        NAMED_SCENE(scene_island_arrival),     NAMED_SCENE(scene_forest_entry),
+        NAMED_SCENE(scene_green_fairy),        NAMED_SCENE(scene_green_fairy_post_battle),
+        NAMED_SCENE(scene_green_fairy_battle), NAMED_SCENE(scene_fire_fairy_death),
+        NAMED_SCENE(scene_fire_fairy_battle),  NAMED_SCENE(scene_fire_fairy_post_battle),
+    };
 }
 
 }  // namespace vorlani

@@ -161,7 +161,19 @@ void scene_the_end(Scene& scene) {
 }  // namespace
 
 Chapter finale_scenes() {
-return {NAMED_SCENE(scene_defeated_tsuki), NAMED_SCENE(scene_capture_draco), NAMED_SCENE(scene_capture_midnight), NAMED_SCENE(scene_strange_force), NAMED_SCENE(scene_took_you_long_enough), NAMED_SCENE(scene_that_was_intense), NAMED_SCENE(scene_face_to_face), NAMED_SCENE(scene_face_to_face_clone), NAMED_SCENE(scene_destroyer_of_worlds), NAMED_SCENE(scene_magma_reset), NAMED_SCENE(scene_the_end),};
+    return {
+        NAMED_SCENE(scene_defeated_tsuki),
+        NAMED_SCENE(scene_capture_draco),
+        NAMED_SCENE(scene_capture_midnight),
+        NAMED_SCENE(scene_strange_force),
+        NAMED_SCENE(scene_took_you_long_enough),
+        NAMED_SCENE(scene_that_was_intense),
+        NAMED_SCENE(scene_face_to_face),
+        NAMED_SCENE(scene_face_to_face_clone),
+        NAMED_SCENE(scene_destroyer_of_worlds),
+        NAMED_SCENE(scene_magma_reset),
+        NAMED_SCENE(scene_the_end),
+    };
 }
 
 }  // namespace vorlani

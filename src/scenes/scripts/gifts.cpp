@@ -242,7 +242,14 @@ void scene_20_captures(Scene& scene) {
 }  // namespace
 
 Chapter gift_scenes() {
-return {NAMED_SCENE(scene_burnsby), NAMED_SCENE(scene_bulbapod), NAMED_SCENE(scene_squibbly), NAMED_SCENE(scene_lema), NAMED_SCENE(scene_spud), NAMED_SCENE(scene_toola), NAMED_SCENE(scene_alt_start_01), NAMED_SCENE(scene_alt_start_02), NAMED_SCENE(scene_alt_start_03), NAMED_SCENE(scene_find_55), NAMED_SCENE(scene_nuu_starter), NAMED_SCENE(scene_nuu_starter_1), NAMED_SCENE(scene_find_corsarc), NAMED_SCENE(scene_nuu_draco_baby), NAMED_SCENE(scene_nuu_midnight_baby), NAMED_SCENE(scene_nuu_mag_baby), NAMED_SCENE(scene_20_captures),};
+    return {
+        NAMED_SCENE(scene_burnsby),      NAMED_SCENE(scene_bulbapod),       NAMED_SCENE(scene_squibbly),
+        NAMED_SCENE(scene_lema),         NAMED_SCENE(scene_spud),           NAMED_SCENE(scene_toola),
+        NAMED_SCENE(scene_alt_start_01), NAMED_SCENE(scene_alt_start_02),   NAMED_SCENE(scene_alt_start_03),
+        NAMED_SCENE(scene_find_55),      NAMED_SCENE(scene_nuu_starter),    NAMED_SCENE(scene_nuu_starter_1),
+        NAMED_SCENE(scene_find_corsarc), NAMED_SCENE(scene_nuu_draco_baby), NAMED_SCENE(scene_nuu_midnight_baby),
+        NAMED_SCENE(scene_nuu_mag_baby), NAMED_SCENE(scene_20_captures),
+    };
 }
 
 }  // namespace vorlani

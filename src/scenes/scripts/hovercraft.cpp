@@ -208,7 +208,12 @@ void scene_hovercraft_obtained(Scene& scene) {
 }  // namespace
 
 Chapter hovercraft_scenes() {
-return {NAMED_SCENE(scene_strange_vehicle), NAMED_SCENE(scene_strange_vehicle_call), NAMED_SCENE(scene_strange_vehicle_gary), NAMED_SCENE(scene_masters_call), NAMED_SCENE(scene_masters_intro), NAMED_SCENE(scene_masters_defeated), NAMED_SCENE(scene_hovercraft_obtained),};
+    return {
+        NAMED_SCENE(scene_strange_vehicle),      NAMED_SCENE(scene_strange_vehicle_call),
+        NAMED_SCENE(scene_strange_vehicle_gary), NAMED_SCENE(scene_masters_call),
+        NAMED_SCENE(scene_masters_intro),        NAMED_SCENE(scene_masters_defeated),
+        NAMED_SCENE(scene_hovercraft_obtained),
+    };
 }
 
 }  // namespace vorlani

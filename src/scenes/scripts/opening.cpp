@@ -121,7 +121,19 @@ void scene_ai_murmurs_in_her_sleep(Scene& scene) {
 }  // namespace
 
 Chapter opening_scenes() {
-return {NAMED_SCENE(scene_intro), NAMED_SCENE(scene_recieve_nekochan), NAMED_SCENE(scene_take_nekochan), NAMED_SCENE(scene_found_tomodachi), NAMED_SCENE(scene_where_is_maiko), NAMED_SCENE(scene_maiko_cant_go_here), NAMED_SCENE(scene_maiko_is_scared), NAMED_SCENE(scene_maiko_friends_are_gone), NAMED_SCENE(scene_maikos_scared_of_monsters), NAMED_SCENE(scene_maiko_needs_to_wake_up), NAMED_SCENE(scene_ai_murmurs_in_her_sleep),};
+    return {
+        NAMED_SCENE(scene_intro),
+        NAMED_SCENE(scene_recieve_nekochan),
+        NAMED_SCENE(scene_take_nekochan),
+        NAMED_SCENE(scene_found_tomodachi),
+        NAMED_SCENE(scene_where_is_maiko),
+        NAMED_SCENE(scene_maiko_cant_go_here),
+        NAMED_SCENE(scene_maiko_is_scared),
+        NAMED_SCENE(scene_maiko_friends_are_gone),
+        NAMED_SCENE(scene_maikos_scared_of_monsters),
+        NAMED_SCENE(scene_maiko_needs_to_wake_up),
+        NAMED_SCENE(scene_ai_murmurs_in_her_sleep),
+    };
 }
 
 }  // namespace vorlani

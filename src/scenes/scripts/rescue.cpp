@@ -176,7 +176,11 @@ void scene_aki_is_dreaming(Scene& scene) {
 }  // namespace
 
 Chapter rescue_scenes() {
-return {NAMED_SCENE(scene_bound_vorlani), NAMED_SCENE(scene_rei_to_the_rescue), NAMED_SCENE(scene_rei_stays_behind), NAMED_SCENE(scene_you_got_magma), NAMED_SCENE(scene_voices_in_my_head_again), NAMED_SCENE(scene_aki_is_dreaming),};
+    return {
+        NAMED_SCENE(scene_bound_vorlani),           NAMED_SCENE(scene_rei_to_the_rescue),
+        NAMED_SCENE(scene_rei_stays_behind),        NAMED_SCENE(scene_you_got_magma),
+        NAMED_SCENE(scene_voices_in_my_head_again), NAMED_SCENE(scene_aki_is_dreaming),
+    };
 }
 
 }  // namespace vorlani

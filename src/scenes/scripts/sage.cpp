@@ -156,7 +156,12 @@ void scene_whats_the_passcode(Scene& scene) {
 }  // namespace
 
 Chapter sage_scenes() {
-return {NAMED_SCENE(scene_defeated_sage), NAMED_SCENE(scene_met_sage_on_island), NAMED_SCENE(scene_onto_a_pirate_ship), NAMED_SCENE(scene_we_need_that_outfit), NAMED_SCENE(scene_meet_the_captain), NAMED_SCENE(scene_suited_up_ready_to_go), NAMED_SCENE(scene_raid_on_xers_confirm), NAMED_SCENE(scene_whats_the_passcode),};
+    return {
+        NAMED_SCENE(scene_defeated_sage),        NAMED_SCENE(scene_met_sage_on_island),
+        NAMED_SCENE(scene_onto_a_pirate_ship),   NAMED_SCENE(scene_we_need_that_outfit),
+        NAMED_SCENE(scene_meet_the_captain),     NAMED_SCENE(scene_suited_up_ready_to_go),
+        NAMED_SCENE(scene_raid_on_xers_confirm), NAMED_SCENE(scene_whats_the_passcode),
+    };
 }
 
 }  // namespace vorlani

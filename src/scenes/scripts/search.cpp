@@ -173,7 +173,11 @@ void scene_is_aiko_ok(Scene& scene) {
 }  // namespace
 
 Chapter search_scenes() {
-return {NAMED_SCENE(scene_starting_to_loseit), NAMED_SCENE(scene_another_flashback), NAMED_SCENE(scene_another_flashback_reset), NAMED_SCENE(scene_is_this_maiko), NAMED_SCENE(scene_looking_for_maiko), NAMED_SCENE(scene_is_aiko_ok),};
+    return {
+        NAMED_SCENE(scene_starting_to_loseit),      NAMED_SCENE(scene_another_flashback),
+        NAMED_SCENE(scene_another_flashback_reset), NAMED_SCENE(scene_is_this_maiko),
+        NAMED_SCENE(scene_looking_for_maiko),       NAMED_SCENE(scene_is_aiko_ok),
+    };
 }
 
 }  // namespace vorlani

@@ -163,7 +163,21 @@ void scene_professor(Scene&) {}
 }  // namespace
 
 Chapter service_scenes() {
-return {NAMED_SCENE(scene_ai_heal_party), NAMED_SCENE(scene_flight_center_offer), NAMED_SCENE(scene_fly_away), NAMED_SCENE(scene_trade_duplicate_call), NAMED_SCENE(scene_release_a_vorlani), NAMED_SCENE(scene_set_flight_partner), NAMED_SCENE(scene_remove_flight_partner), NAMED_SCENE(scene_witch_poverty), NAMED_SCENE(scene_seeking_power), NAMED_SCENE(scene_waters_are_too_strong), NAMED_SCENE(scene_a_strange_force), NAMED_SCENE(scene_monsters_all_alone), NAMED_SCENE(scene_professor),};
+    return {
+        NAMED_SCENE(scene_ai_heal_party),
+        NAMED_SCENE(scene_flight_center_offer),
+        NAMED_SCENE(scene_fly_away),
+        NAMED_SCENE(scene_trade_duplicate_call),
+        NAMED_SCENE(scene_release_a_vorlani),
+        NAMED_SCENE(scene_set_flight_partner),
+        NAMED_SCENE(scene_remove_flight_partner),
+        NAMED_SCENE(scene_witch_poverty),
+        NAMED_SCENE(scene_seeking_power),
+        NAMED_SCENE(scene_waters_are_too_strong),
+        NAMED_SCENE(scene_a_strange_force),
+        NAMED_SCENE(scene_monsters_all_alone),
+        NAMED_SCENE(scene_professor),
+    };
 }
 
 }  // namespace vorlani

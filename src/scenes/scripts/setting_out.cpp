@@ -222,7 +222,18 @@ void scene_met_friends2(Scene& scene) {
 }  // namespace
 
 Chapter setting_out_scenes() {
-return {NAMED_SCENE(scene_first_battle), NAMED_SCENE(scene_first_battle_post), NAMED_SCENE(scene_xers_first_encounter), NAMED_SCENE(scene_hey_you_cant_do_that), NAMED_SCENE(scene_xers_first_boss_encounter), NAMED_SCENE(scene_xers_first_boss_encounter_post), NAMED_SCENE(scene_first_clue_about_maiko), NAMED_SCENE(scene_defeated_haru), NAMED_SCENE(scene_met_friends1), NAMED_SCENE(scene_met_friends2),};
+    return {
+        NAMED_SCENE(scene_first_battle),
+        NAMED_SCENE(scene_first_battle_post),
+        NAMED_SCENE(scene_xers_first_encounter),
+        NAMED_SCENE(scene_hey_you_cant_do_that),
+        NAMED_SCENE(scene_xers_first_boss_encounter),
+        NAMED_SCENE(scene_xers_first_boss_encounter_post),
+        NAMED_SCENE(scene_first_clue_about_maiko),
+        NAMED_SCENE(scene_defeated_haru),
+        NAMED_SCENE(scene_met_friends1),
+        NAMED_SCENE(scene_met_friends2),
+    };
 }
 
 }  // namespace vorlani

@@ -234,7 +234,14 @@ void scene_purple_fairy_battle(Scene& scene) {
 }  // namespace
 
 Chapter temple_of_time_scenes() {
-return {NAMED_SCENE(scene_xe_goes_berserk), NAMED_SCENE(scene_boaty_time), NAMED_SCENE(scene_boaty_time_finished), NAMED_SCENE(scene_water_fairy_battle), NAMED_SCENE(scene_sword_of_time), NAMED_SCENE(scene_shrine_of_time), NAMED_SCENE(scene_temple_of_time_reset), NAMED_SCENE(scene_temple_of_time_1), NAMED_SCENE(scene_temple_of_time_2), NAMED_SCENE(scene_temple_of_time_3), NAMED_SCENE(scene_temple_of_time_4), NAMED_SCENE(scene_purple_fairy_battle),};
+    return {
+        NAMED_SCENE(scene_xe_goes_berserk),      NAMED_SCENE(scene_boaty_time),
+        NAMED_SCENE(scene_boaty_time_finished),  NAMED_SCENE(scene_water_fairy_battle),
+        NAMED_SCENE(scene_sword_of_time),        NAMED_SCENE(scene_shrine_of_time),
+        NAMED_SCENE(scene_temple_of_time_reset), NAMED_SCENE(scene_temple_of_time_1),
+        NAMED_SCENE(scene_temple_of_time_2),     NAMED_SCENE(scene_temple_of_time_3),
+        NAMED_SCENE(scene_temple_of_time_4),     NAMED_SCENE(scene_purple_fairy_battle),
+    };
 }
 
 }  // namespace vorlani

@@ -237,7 +237,15 @@ void scene_not_supposed_tobe_here(Scene& scene) {
 }  // namespace
 
 Chapter xer_central_scenes() {
-return {NAMED_SCENE(scene_what_are_you_doing), NAMED_SCENE(scene_what_are_you_doing2), NAMED_SCENE(end_of_the_road), NAMED_SCENE(scene_this_xers_under_construction), NAMED_SCENE(scene_link_up_with_aki), NAMED_SCENE(scene_a_whole_new_world), NAMED_SCENE(scene_not_supposed_tobe_here),};
+    return {
+        NAMED_SCENE(scene_what_are_you_doing),
+        NAMED_SCENE(scene_what_are_you_doing2),
+        NAMED_SCENE(end_of_the_road),
+        NAMED_SCENE(scene_this_xers_under_construction),
+        NAMED_SCENE(scene_link_up_with_aki),
+        NAMED_SCENE(scene_a_whole_new_world),
+        NAMED_SCENE(scene_not_supposed_tobe_here),
+    };
 }
 
 }  // namespace vorlani
