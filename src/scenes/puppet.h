@@ -10,7 +10,7 @@ constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 constexpr Point tiles(double right, double down) { return {right * TILE, down * TILE}; }
 
 /// A figure that exists only for a scene. It shows nothing until a verb dresses it.
-class Actor : public Entity, public Figure {
+class Actor : public Entity, public Person {
 public:
     Actor() { image_speed = 0; }
 

@@ -18,7 +18,7 @@ action_data on_puppet(Puppet who, Action action) {
 
 void set_column(Entity& entity, int column) {
     entity.image_speed = 0;
-    if (Figure* figure = dynamic_cast<Figure*>(&entity)) figure->npc_image = column;
+    if (Person* figure = dynamic_cast<Person*>(&entity)) figure->npc_image = column;
 }
 
 FlightEntrance& launch_flyer(Point towards, double depth) {
@@ -106,7 +106,7 @@ void Scene::SETUP_NPC(Puppet who, int column, Direction dir) {
     CUTSCENE_ADD_ACTION(on_puppet<Entity>(who, [=](Entity& entity) {
         entity.sprite_index = spr_characters_index;
         set_column(entity, column);
-        if (Figure* figure = dynamic_cast<Figure*>(&entity)) figure->dir = dir;
+        if (Person* figure = dynamic_cast<Person*>(&entity)) figure->dir = dir;
     }));
 }
 
@@ -118,7 +118,7 @@ void Scene::SET_NPC_IMAGE(Puppet who, int column) {
 }
 
 void Scene::SET_NPC_DIRECTION(Puppet who, Direction dir) {
-    CUTSCENE_ADD_ACTION(on_puppet<Figure>(who, [=](Figure& figure) { figure.dir = dir; }));
+    CUTSCENE_ADD_ACTION(on_puppet<Person>(who, [=](Person& figure) { figure.dir = dir; }));
 }
 
 void Scene::SET_NPC_MESSAGE_KEY(Puppet who, int key) {
