@@ -6,6 +6,8 @@
 #include "bake/art/sprites.h"
 #include "bake/fonts/fonts.h"
 #include "bake/job.h"
+#include "bake/rooms/map_preview.h"
+#include "bake/rooms/room_jobs.h"
 #include "bake/sounds/sound_jobs.h"
 
 namespace vorlani::bake {
@@ -24,7 +26,7 @@ const std::vector<Baker> BAKERS = {
     // content/fonts
     {"fonts", font_jobs},
     // content/maps
-    {"rooms", nullptr},
+    {"rooms", room_jobs},
     // content/music and content/sounds
     {"sounds", sound_jobs},
 };
@@ -44,6 +46,9 @@ const std::vector<Command> COMMANDS = {
     // Fonts
 
     // Maps
+    {"map", "ROOM|MAP|FILE.map OUT.png [x,y WxH] [collision] [night] [plain]", 2, map_command},
+    {"props", "outdoors|buildings|indoors|... THEME OUT.png", 3, props_command},
+    {"check-maps", "", 0, check_maps_command},
 
     // Sound
     {"proofread", "SCORE.abc ...", 1, proofread_command},
