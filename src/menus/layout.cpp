@@ -12,8 +12,14 @@ namespace {
 constexpr double BACKDROP_SPEED = 0.15;
 double backdrop_drift = 0;
 
+constexpr Sprite spr_row_bar{"spr_row_bar"};
+constexpr int SMALL_LINE_STEP = 7, KANA_LINE_STEP = 9;
+
 /// From the top of a line to the middle of its capitals.
-int capital_middle(Font face) { return face == FONT_MAIN ? 4 : 3; }
+int capital_middle(Font face) {
+    if (face == FONT_CJK) return text_state.language == LANG_KOREAN ? 1 : 5;
+    return face == FONT_SMALL ? 5 : 6;
+}
 
 void draw_line(double x, double middle, std::string_view words, Font face, const Pen& pen) {
     format(pen.ink, 1, face, pen.align, ALIGN_TOP);
@@ -35,6 +41,8 @@ void put_panel(Rect area, PanelStyle style) {
     alpha(1);
     paint_panel(on_screen(area), style);
 }
+
+void put_row_bar(Rect area) { draw_panel(spr_row_bar, 0, on_screen(area), 2); }
 
 void put_rectangle(Rect area, Color fill, double opacity) {
     format(fill, opacity);
@@ -58,6 +66,19 @@ int put_paragraph(double x, double middle, std::string_view words, const Pen& pe
     for (std::string_view line : wrap_text(words, pen.width))
         draw_line(x, middle + line_step * lines++, line, face, pen);
     return lines;
+}
+
+void put_text_box(Rect area, std::string_view words, Pen pen) {
+    pen.width = area.width;
+    font(menu_font(pen.font));
+    int line_step = LINE_STEP;
+    if (std::ssize(wrap_text(words, pen.width)) * line_step > area.height) {
+        pen.font = FONT_SMALL;
+        if (text_state.language == LANG_JAPANESE) line_step = KANA_LINE_STEP;
+        if (menu_font() != FONT_CJK) line_step = SMALL_LINE_STEP;
+    }
+    const double x = area.x + (pen.align == ALIGN_CENTER ? std::floor(area.width / 2) : 0);
+    put_paragraph(x, area.y + line_step / 2, words, pen, line_step);
 }
 
 void draw_scrolling_backdrop(Sprite pattern, int frame) {

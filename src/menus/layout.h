@@ -15,6 +15,8 @@ Rect on_screen(Rect area);
 
 void put_sprite(double x, double y, Sprite sprite, double frame = 0, const Look& look = {});
 void put_panel(Rect area, PanelStyle style = PANEL_PLAIN);
+/// The gold bar under the chosen row of a list.
+void put_row_bar(Rect area);
 void put_rectangle(Rect area, Color fill, double opacity = 1);
 
 /// A Latin font, or FONT_CJK in the languages that need it.
@@ -32,6 +34,8 @@ struct Pen {
 void put_text(double x, double middle, std::string_view words, const Pen& pen = {});
 /// Wrapped lines, the first of them centred on `middle`. Gives the number of lines.
 int put_paragraph(double x, double middle, std::string_view words, const Pen& pen, int line_step = LINE_STEP);
+/// Wrapped lines from the top of the area down, in the small font when they would not fit otherwise.
+void put_text_box(Rect area, std::string_view words, Pen pen = {});
 
 /// Fills the screen with a pattern that drifts a little further with every call.
 void draw_scrolling_backdrop(Sprite pattern, int frame = 0);
