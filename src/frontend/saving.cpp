@@ -1,0 +1,115 @@
+#include "frontend/saving.h"
+
+#include <fmt/format.h>
+
+#include "data/game_state.h"
+#include "data/neighbours.h"
+#include "data/party.h"
+#include "data/settings.h"
+#include "data/startup.h"
+#include "foundation/edition.h"
+#include "foundation/localization.h"
+#include "foundation/neighbours.h"
+#include "frontend/save_indicator.h"
+#include "frontend/slot_files.h"
+#include "frontend/slot_format.h"
+#include "frontend/trading.h"
+#include "overworld/creatures.h"
+#include "runtime/files.h"
+#include "runtime/room.h"
+#include "runtime/system.h"
+
+namespace vorlani {
+namespace {
+
+constexpr int UI_SAVE_FAILED = 730;
+constexpr int UI_SAVE_DAMAGED = 731;
+
+enum class Indicator { SHOWN, HIDDEN };
+
+void note_player_place() {
+    const Entity* player = player_entity();
+    if (!player) return;
+    game.px = player->x;
+    game.py = player->y;
+    game.curr_rm = current_room();
+}
+
+bool write_slot(SaveKind kind) {
+    if (game.game_difficulty != DIFFICULTY_HARD) game.hardmode_save = false;
+    recount_captures();
+    Ini file = Ini::load(game_file(game.save_num, kind));
+    write_game(file);
+    return commit_save(game.save_num, kind, file.to_text());
+}
+
+bool save_game(SaveKind kind, Indicator indicator) {
+    if (edition.HTML) return true;
+    if (kind == SaveKind::AUTO && scene_running()) return false;
+    if (pedestal_holds_creature()) return false;
+    note_player_place();
+    SAVE_SETTINGS();
+
+    if (room_has_pedestals()) kind = SaveKind::FULL;
+    if (kind == SaveKind::AUTO && !game.AUTOSAVE) {
+        delete_file(game_file(game.save_num, SaveKind::AUTO));
+        return false;
+    }
+    if (!write_slot(kind)) {
+        show_message(ui_text(UI_SAVE_FAILED));
+        return false;
+    }
+    if (indicator == Indicator::SHOWN) show_save_indicator();
+    return true;
+}
+
+void reread_settings() {
+    const Ini settings = Ini::load(SETTINGS_FILE);
+    choose_language(settings.integer(SETTINGS_SECTION, "Language", text_state.language));
+    game.store_screen = settings.integer(SETTINGS_SECTION, "Screens", game.store_screen);
+}
+
+/// Marks a save from before the key existed, so that a later save does not pass it off as a new one.
+void stamp_generation(SavedGame& saved) {
+    if (saved.contents.has(PLAYER_SECTION, "Contact")) return;
+    saved.contents.set(PLAYER_SECTION, "Contact", game.CONTACT);
+    if (!saved.contents.save(saved.file)) debug_log("The save's generation could not be noted.");
+}
+
+void settle_loaded_game() {
+    if (store().on_store_device()) game.smooth_camera = false;
+    COLLAPSE_PARTY();
+    for (int row = 0; row < MONSTER_ROWS; ++row) REFILL_MOVES(row);
+    OBC_BACKFILL_OT();
+}
+
+bool restore_slot() {
+    reread_settings();
+    if (!slot_filled(game.save_num)) return false;
+    std::optional<SavedGame> saved = newest_game(game.save_num);
+    if (!saved || !read_game(saved->contents)) {
+        show_message(fmt::format("{} ({})", ui_text(UI_SAVE_DAMAGED), saved ? saved->file : game_file(game.save_num)));
+        return false;
+    }
+    stamp_generation(*saved);
+    settle_loaded_game();
+    // Without it the first room falls back on the world save, where fewer pick-ups are taken but never more.
+    if (saved->registry && !write_file(WORLD_WORKING_FILE, *saved->registry)) debug_log("Some pick-ups will be back.");
+    return true;
+}
+
+}  // namespace
+
+bool save() { return save_game(SaveKind::FULL, Indicator::SHOWN); }
+
+void autosave() { save_game(SaveKind::AUTO, Indicator::SHOWN); }
+
+void autosave_quietly() { save_game(SaveKind::AUTO, Indicator::HIDDEN); }
+
+bool load() {
+    if (!edition.HTML && !restore_slot()) return false;
+    room_goto(game.curr_rm);
+    return true;
+}
+
+}  // namespace vorlani

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/ini.h"
+
+// The files of a save slot, and how they change together although each is replaced on its own. See docs/saves.md.
+
+namespace vorlani {
+
+constexpr int SAVE_SLOTS = 4;
+
+enum class SaveKind { FULL, AUTO };
+
+/// The slot file, or its autosave twin.
+std::string game_file(int slot, SaveKind kind = SaveKind::FULL);
+std::string backup_file(int slot);
+/// Exists only while a save is under way, or after one that was cut short.
+std::string pending_file(int slot);
+
+bool slot_filled(int slot);
+
+/// What continuing a slot would load.
+struct SavedGame {
+    std::string file;
+    Ini contents;
+    /// The pick-up registry that goes with it, unless that is simply the slot's world save.
+    std::optional<std::string> registry;
+};
+/// Nothing when the slot is empty or cannot be read. It changes no file.
+std::optional<SavedGame> newest_game(int slot);
+
+/// Stores a game together with the working pick-up registry. Whatever fails, and wherever the power is cut, the slot
+/// holds either both or neither; the result says which.
+[[nodiscard]] bool commit_save(int slot, SaveKind kind, std::string_view game_text);
+
+/// Makes the backups first, and deletes nothing without them.
+[[nodiscard]] bool delete_slot_with_backup(int slot);
+[[nodiscard]] bool delete_slot(int slot);
+/// So that a new game inherits nothing from an earlier one in the slot.
+void delete_world_files(int slot);
+
+}  // namespace vorlani

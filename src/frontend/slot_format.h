@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+#include "runtime/ini.h"
+
+// The keys of a slot file: the only place that knows which part of the game each one carries.
+
+namespace vorlani {
+
+constexpr std::string_view PLAYER_SECTION = "Player";
+
+constexpr int PLAYABLE_CHARACTERS = 9;
+
+/// Overwrites the keys of the running game and leaves all others.
+void write_game(Ini& file);
+
+/// Makes the file's game the running one. A number out of its range keeps its present value; an impossible creature,
+/// item or room changes nothing at all, and gives false.
+[[nodiscard]] bool read_game(const Ini& file);
+
+}  // namespace vorlani

@@ -1,7 +1,0 @@
-#include "frontend/saving.h"
-
-namespace vorlani {
-
-[[gnu::weak]] bool save() { return true; }
-
-}  // namespace vorlani
