@@ -10,8 +10,11 @@
 
 #include "drive/arguments.h"
 #include "drive/json.h"
+#include "drive/saves.h"
 #include "drive/state.h"
 #include "drive/tables.h"
+#include "frontend/saving.h"
+#include "frontend/slot_files.h"
 #include "runtime/utf8.h"
 
 namespace vorlani::drive {
@@ -59,6 +62,18 @@ Reply state(HeadlessRun&, Arguments&) { return describe_state(); }
 
 Reply tables(HeadlessRun&, Arguments&) { return describe_tables(); }
 
+Reply load(HeadlessRun& game, Arguments& arguments) {
+    continue_slot(game, arguments.integer(0, SAVE_SLOTS - 1));
+    return {};
+}
+
+Reply save(HeadlessRun&, Arguments&) {
+    vorlani::save();
+    return {};
+}
+
+Reply decode(HeadlessRun&, Arguments& arguments) { return describe_code(arguments.rest()); }
+
 struct Command {
     std::string_view name;
     Reply (*run)(HeadlessRun&, Arguments&);
@@ -74,6 +89,9 @@ constexpr Command COMMANDS[] = {
     {"shot", shot},
     {"state", state},
     {"tables", tables},
+    {"load", load},
+    {"save", save},
+    {"decode", decode},
 };
 // clang-format on
 
