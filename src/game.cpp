@@ -2,6 +2,7 @@
 
 #include "data/globals.h"
 #include "foundation/rooms.h"
+#include "frontend/boot.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
 
@@ -10,13 +11,13 @@ namespace {
 
 void launch() {
     create<Globals>(0, 0);
-    room_goto(rm_splash);
+    room_goto(rm_setup);
 }
 
 }  // namespace
 
 GameHooks game_hooks() {
-    return {.launch = launch, .build_room = [](Room) {}};
+    return {.launch = launch, .build_room = [](Room room) { build_frontend_room(room); }};
 }
 
 }  // namespace vorlani

@@ -2,9 +2,4 @@
 
 // Each of these gives way to the real one as soon as its folder defines it.
 
-namespace vorlani {
-
-[[gnu::weak]] void autosave() {}
-
-
-}  // namespace vorlani
+namespace vorlani {}  // namespace vorlani

@@ -7,7 +7,4 @@ namespace vorlani {
 [[gnu::weak]] bool battle_exists() { return false; }
 [[gnu::weak]] bool battle_hides_touch_buttons() { return false; }
 
-[[gnu::weak]] bool prologue_needs_touch_buttons() { return false; }
-
-
 }  // namespace vorlani

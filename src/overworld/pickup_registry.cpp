@@ -63,7 +63,9 @@ public:
 private:
     static std::string key(int row, std::string_view field) { return fmt::format("{} {}", row, field); }
 
-    Ini file = Ini::load(WORLD_WORKING_FILE);
+    // Should the working file not have been seeded, it must not start out empty and be saved over the real one.
+    Ini file =
+        Ini::load(file_exists(WORLD_WORKING_FILE) ? std::string(WORLD_WORKING_FILE) : world_save_file(game.save_num));
     std::string_view section = current_room().name();
     std::vector<pickup_row> rows;
     bool changed = false;
@@ -78,15 +80,6 @@ std::string slot_file(std::string_view stem, int slot) {
 std::string world_save_file(int slot) { return slot_file("world_save", slot); }
 std::string world_autosave_file(int slot) { return slot_file("world_save_autosave", slot); }
 std::string world_backup_file(int slot) { return slot_file("world_save_backup", slot); }
-
-bool save_world(bool autosave) {
-    if (edition.HTML) return true;
-    const std::string twin = world_autosave_file(game.save_num);
-    const std::string target = autosave ? twin : world_save_file(game.save_num);
-    if (file_exists(WORLD_WORKING_FILE) && !copy_file(WORLD_WORKING_FILE, target)) return false;
-    if (!autosave) delete_file(twin);
-    return true;
-}
 
 void load_world() {
     if (edition.HTML) return;

@@ -13,9 +13,6 @@ std::string world_save_file(int slot);
 std::string world_autosave_file(int slot);
 std::string world_backup_file(int slot);
 
-/// Copies the working file to the slot's world save, dropping its autosave twin, or else to that twin.
-/// False when the copy could not be written.
-bool save_world(bool autosave = false);
 /// At a room start: registers the room's pick-ups, and removes or empties the taken ones.
 void load_world();
 /// Marks the pick-up at that place of this room as taken. False where there is no registry.

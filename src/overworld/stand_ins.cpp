@@ -4,8 +4,6 @@
 
 namespace vorlani {
 
-[[gnu::weak]] void autosave_quietly() {}
-
 [[gnu::weak]] void reset_menus() {}
 [[gnu::weak]] void step_menus() {}
 [[gnu::weak]] void draw_menus() {}
@@ -20,6 +18,5 @@ namespace vorlani {
 [[gnu::weak]] void show_pedestal_notice() {}
 [[gnu::weak]] void cancel_log_off() {}
 [[gnu::weak]] bool quest_log_has_title(int) { return false; }
-
 
 }  // namespace vorlani

@@ -2,6 +2,7 @@
 
 #include "data/party.h"
 #include "data/startup.h"
+#include "frontend/saving.h"
 #include "overworld/ambient.h"
 #include "overworld/creatures.h"
 #include "overworld/obstacle.h"
@@ -170,11 +171,11 @@ TEST_F(PickUps, OneThatAppearsLaterIsRegisteredHoweverManyRowsThereAre) {
 TEST_F(PickUps, OnlyAFullSaveCarriesThemIntoTheNextRun) {
     game.save_num = 2;
     take_both();
-    ASSERT_TRUE(save_world(true));
+    autosave_quietly();
     EXPECT_TRUE(file_exists("world_save_autosave2.sav"));
     EXPECT_FALSE(file_exists("world_save2.sav"));
 
-    ASSERT_TRUE(save_world());
+    ASSERT_TRUE(save());
     EXPECT_FALSE(file_exists("world_save_autosave2.sav"));
     delete_file(WORLD_WORKING_FILE);
     enter(FIELD, populate);

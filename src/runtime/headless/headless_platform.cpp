@@ -36,7 +36,10 @@ bool MemoryFiles::remove(std::string_view name) {
 
 bool MemoryFiles::may_change() {
     if (!changes_left) return true;
-    if (*changes_left <= 0) return false;
+    if (*changes_left <= 0) {
+        if (recovers) changes_left.reset();
+        return false;
+    }
     --*changes_left;
     return true;
 }

@@ -22,6 +22,8 @@ public:
     std::map<std::string, std::string, std::less<>> saved;
     /// When set, that many more writes and removals succeed, and then all fail, as after a crash or on a full disk.
     std::optional<int> changes_left;
+    /// Only the first of those failures happens.
+    bool recovers = false;
 
 private:
     bool may_change();

@@ -1,0 +1,182 @@
+#include "data/party.h"
+#include "foundation/localization.h"
+#include "frontend/character_choice.h"
+#include "frontend/frontend_fixture.h"
+#include "frontend/intro.h"
+#include "frontend/new_game.h"
+#include "frontend/opening.h"
+#include "frontend/slot_screen.h"
+#include "frontend/starter_choice.h"
+#include "runtime/runtime.h"
+
+namespace vorlani {
+namespace {
+
+class FrontendScreens : public FrontendFixture {
+public:
+    [[nodiscard]] bool reaches(Room room, int frames = 600) {
+        return step_until([room] { return current_room() == room; }, frames);
+    }
+
+    void fill_slots(std::initializer_list<int> slots) {
+        for (int slot : slots) put_file(game_file(slot), "[Player]\nPlayer=1\nMoney=" + std::to_string(slot));
+    }
+};
+
+TEST_F(FrontendScreens, ANewGameRunsFromLaunchToTheBedroomAndContinuesAfterARestart) {
+    disk.saved = {{"world_save.sav", "[rm_caves]\n"}, {"save_autosave.sav", "[Player]\nTime=9999\n"}};
+    restart_in(rm_setup);
+    ASSERT_TRUE(step_until([] { return exists<OpeningScene>(); }));
+    press_key(KEY_SPACE);
+    press_key(KEY_SPACE);
+    EXPECT_TRUE(file_exists(STARTUP_MARKER_FILE));
+    ASSERT_EQ(current_room(), rm_title) << "dismissing the notice does not start the game";
+
+    press_key_times(KEY_ENTER, 4);  // start, English twice, hard
+    press_key_times(KEY_DOWN, 5);
+    press_key_times(KEY_ENTER, 2);  // start, Q
+    press_key(KEY_LEFT);
+    press_key(KEY_UP);
+    press_key(KEY_ENTER);
+    press_key(KEY_LEFT);
+    press_key(KEY_ENTER);
+    ASSERT_TRUE(step_until([] { return exists<IntroCutscene>(); }));
+    for (int taps = 0; taps < 2000 && current_room() == rm_prologue; ++taps) tap(128, 20);
+    ASSERT_EQ(current_room(), rm_houses);
+    const std::string identity = game.save_uid;
+    EXPECT_EQ(identity.size(), 8u);
+    EXPECT_FALSE(file_exists("world_save.sav"));
+
+    restart_in(rm_title);
+    press_key_times(KEY_ENTER, 3);
+    ASSERT_TRUE(reaches(rm_houses));
+    EXPECT_EQ(game.player_name, "SelaQ");
+    EXPECT_EQ(game.playable_character, 8);
+    EXPECT_EQ(game.game_difficulty, DIFFICULTY_HARD);
+    EXPECT_TRUE(game.hardmode_save);
+    EXPECT_EQ(game.save_uid, identity);
+    EXPECT_EQ((Point{game.start_x, game.start_y}), (Point{384, 48}));
+    step(11);
+    EXPECT_FALSE(exists<Startgame>());
+}
+
+TEST_F(FrontendScreens, TheOpeningEndsByItselfOnTheTitle) {
+    restart_in(rm_setup);
+    ASSERT_TRUE(step_until([] { return exists<OpeningScene>(); }));
+    const auto start = runtime().frame();
+    ASSERT_TRUE(reaches(rm_title, 3000));
+    EXPECT_NEAR(runtime().frame() - start, 2490, 10);
+    EXPECT_EQ(view().width, SCREEN_WIDTH);
+}
+
+TEST_F(FrontendScreens, TheDeletePromptTakesOnlyOneToFour) {
+    fill_slots({0, 1, 2, 3});
+    put_file("save4.sav", "");
+    restart_in(rm_title);
+    const auto answer = [&](const char* entry) {
+        platform.yes_no_answers = {true, true};
+        platform.text_answers = {entry};
+        press_key(KEY_DELETE);
+    };
+    auto files = disk.saved;
+    for (const char* entry : {"", "0", "5", "1.0", "2x", "../1"}) answer(entry);
+    EXPECT_EQ(disk.saved, files);
+    answer("3");
+    files.erase("save2.sav");
+    EXPECT_EQ(disk.saved, files);
+}
+
+TEST_F(FrontendScreens, HoldingUpDeletesOnlyTheSlotItWasHeldOn) {
+    fill_slots({0, 1});
+    restart_in(rm_saves);
+    set_key(KEY_UP, true);
+    step(470);
+    press_key(KEY_RIGHT);
+    step(400);
+    EXPECT_TRUE(slot_filled(0) && slot_filled(1));
+
+    step(85);
+    set_key(KEY_UP, false);
+    press_key(KEY_LEFT);
+    press_key(KEY_ENTER);
+    ASSERT_TRUE(reaches(rm_title));
+    EXPECT_TRUE(slot_filled(0));
+    EXPECT_FALSE(slot_filled(1));
+    EXPECT_TRUE(file_exists("save_1backup.sav"));
+
+    restart_in(rm_saves);
+    hold_key(KEY_UP, 490);
+    press_key(KEY_BACKSPACE);
+    step(100);
+    EXPECT_TRUE(slot_filled(0));
+}
+
+TEST_F(FrontendScreens, ASlotShowsWhatWouldLoadAndARefusedOneReturnsToTheSlots) {
+    put_file("save.sav", "[Player]\nPlayer=1\nAutosave=1\nName=Old\n");
+    put_file("save_autosave.sav", "[Player]\nPlayer=99\nTime=90\nName=New\nRM=rm_gone\n[Quest]\n_0=19\n");
+    restart_in(rm_saves);
+    step();
+    EXPECT_TRUE(drew_text("New") && drew_text("STORY:45%") && drew_text("TIME:2m"));
+    press_key_times(KEY_ENTER, 2);
+    step(200);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(current_room(), rm_saves);
+    EXPECT_FALSE(exists<Startgame>());
+}
+
+TEST_F(FrontendScreens, TheLanguageListWrapsDownwardsAndNeedsTwoConfirms) {
+    restart_in(rm_prologue);
+    press_key(KEY_UP);
+    press_key_times(KEY_DOWN, 6 + LANG_FRENCH);
+    press_key(KEY_ENTER);
+    press_key(KEY_DOWN);
+    press_key(KEY_BACKSPACE);
+    press_key(KEY_ENTER);
+    EXPECT_EQ(text_state.language, LANG_ENGLISH);
+    press_key(KEY_ENTER);
+    EXPECT_EQ(text_state.language, LANG_FRENCH);
+}
+
+TEST_F(FrontendScreens, TheKeyboardMovesRoundItsCommandRowAndCountsCharacters) {
+    const Keyboard& keyboard = create<Typing>(0, 0).keyboard;
+    const struct {
+        int key, column, row;
+    } moves[] = {{KEY_LEFT, 9, 0}, {KEY_UP, 7, 6},   {KEY_RIGHT, 7, 6}, {KEY_UP, 8, 5},  {KEY_DOWN, 7, 6},
+                 {KEY_LEFT, 6, 6}, {KEY_LEFT, 6, 6}, {KEY_DOWN, 6, 0},  {KEY_LEFT, 5, 0}};
+    for (const auto& [key, column, row] : moves) {
+        press_key(key);
+        ASSERT_EQ(std::pair(keyboard.column, keyboard.row), std::pair(column, row));
+    }
+
+    press_key(KEY_TAB);
+    press_key_times(KEY_ENTER, 5);
+    press_key_times(KEY_DOWN, 5);
+    press_key(KEY_ENTER);
+    EXPECT_EQ(game.player_name, "Selaかかかが");
+
+    press_key_times(KEY_BACKSPACE, 9);
+    for (int key : {KEY_DOWN, KEY_RIGHT, KEY_ENTER}) press_key(key);
+    EXPECT_EQ(game.player_name, "");
+    EXPECT_FALSE(exists<ChooseACharacter>());
+}
+
+TEST_F(FrontendScreens, OneStarterJoinsInItsShownColouring) {
+    game.curr_rm = rm_worldmap;
+    room_goto(rm_choosestarter);
+    step();
+    first<ChooseAMon>()->_unique = {0, 0, 5};
+    step(45);
+    EXPECT_EQ(all<UniqueReveal>().size(), 1u);
+    press_key(KEY_RIGHT);
+    press_key_times(KEY_ENTER, 3);
+    ASSERT_TRUE(reaches(rm_worldmap));
+    step(55);
+    EXPECT_FALSE(exists<ChooseAMon>());
+    EXPECT_EQ(party_count(), 1);
+    EXPECT_EQ(game.monsters[0].species, 6);
+    EXPECT_EQ(game.monsters[0].variant, 5);
+    EXPECT_EQ(game.starter, 2);
+}
+
+}  // namespace
+}  // namespace vorlani
