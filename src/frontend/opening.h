@@ -31,7 +31,7 @@ private:
     int frame_ = 0;
     double opening_cover_ = 1;
     double flyer_travel_ = 0, runner_travel_ = 0;
-    std::array<Slide, 3> fairies_;
+    std::array<Slide, 3> fairies_{{{1}}};
     Slide rivals_;
     int rivalry_frames_ = 0;
     /// Below 0 until the last cut begins.

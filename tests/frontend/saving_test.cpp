@@ -101,8 +101,7 @@ CopsPending=1
 TEST_F(Saving, AFileWrittenByHandLoadsAndKeepsItsValuesThroughASave) {
     put_file("save2.sav", HAND_WRITTEN);
     ASSERT_TRUE(restart_and_load(2));
-    step();
-    EXPECT_EQ(current_room(), rm_caves);
+    EXPECT_EQ(game.curr_rm, rm_caves);
     EXPECT_EQ((Point{game.start_x, game.start_y}), (Point{2704, 3392}));
     EXPECT_EQ(game.moni, 1500);
     EXPECT_TRUE(sound_state.PIANO && text_state.hd_font);
