@@ -79,7 +79,7 @@ void Keyboard::draw(std::string_view name, Point origin) const {
 
     for (int named = 0; named < PAGE_COUNT; ++named) {
         color(named == page ? INK : INK_SOFT);
-        text(left + 40, top + 36 + PAGE_NAME_STEP * named, PAGE_NAMES[named]);
+        text(left + 44, top + 36 + PAGE_NAME_STEP * named, PAGE_NAMES[named]);
     }
     paint(left + 20, top + 39 + PAGE_NAME_STEP * page, spr_cursor_white, CURSOR_ARROW);
 }

@@ -30,25 +30,32 @@ constexpr int LOAD_FADE_FRAMES = 60;
 constexpr double LOAD_FADE_OUT_STEP = 0.025, LOAD_FADE_IN_STEP = 0.15;
 
 constexpr double MIDDLE = SCREEN_WIDTH / 2;
-constexpr int BOX_SPACING = 54, BOX_TOP = 27, BOX_LIFT = 4;
+constexpr int BOX_SPACING = 54, BOX_TOP = 24, BOX_LIFT = 4;
 constexpr int SUMMARY_LINE_STEP = 7;
 constexpr int FACE_WIDTH = 20, FACE_HEIGHT = 22;
 enum BoxFrame { BOX_PLAIN, BOX_SELECTED, BOX_DELETING };
 enum IconFrame { ICON_HARD, ICON_LOST_MONSTERS, ICON_CAPPED, ICON_NEW_GAME };
 
-void draw_summary(const save_slot_summary& summary, double middle, double top, bool deleting) {
-    paint_sprite_part(middle - FACE_WIDTH / 2, top + 14, spr_players_index, 0, FACE_WIDTH,
-                      summary.character * FACE_HEIGHT, FACE_WIDTH, FACE_HEIGHT);
-    const std::string lines = deleting ? "SAVE WILL\nBE ERASED!\n\nCANT UNDO"
-                                       : fmt::format("STORY:{}%\nTIME:{}\nCAUGHT:{}",
-                                                     story_percentage(summary.story_stage), summary.play_time,
-                                                     summary.caught);
-    format(WHITE, 1, FONT_CAPS, ALIGN_LEFT);
-    draw_text(middle - 22, top + 37, lines, {.separation = SUMMARY_LINE_STEP});
+/// Eight kana are wider than a box, and are squeezed into it.
+void draw_name(std::string_view name, double middle, double top) {
+    constexpr double NAME_WIDTH = 48;
+    format(WHITE, 1, FONT_SMALL, ALIGN_CENTER);
+    draw_text(middle, top + 2, name, {.xscale = NAME_WIDTH / std::max<double>(text_width(name), NAME_WIDTH)});
+}
 
-    if (summary.hard_mode) paint(middle - 18, top + 20, spr_savebox_icons, ICON_HARD);
-    if (summary.game_mode) paint(middle + 17, top + 20, spr_savebox_icons, ICON_LOST_MONSTERS);
-    if (summary.capped) paint(middle + 17, top + 31, spr_savebox_icons, ICON_CAPPED);
+void draw_summary(const save_slot_summary& summary, double middle, double top, bool deleting) {
+    paint_sprite_part(middle - FACE_WIDTH / 2, top + 45, spr_players_index, 0, FACE_WIDTH,
+                      summary.character * FACE_HEIGHT, FACE_WIDTH, FACE_HEIGHT);
+    const std::string lines = deleting
+                                  ? "SAVE WILL\nBE ERASED!\n\nCANT UNDO"
+                                  : fmt::format("STORY:{}%\nTIME:{}\nCAUGHT:{}", story_percentage(summary.story_stage),
+                                                summary.play_time, summary.caught);
+    format(WHITE, 1, FONT_CAPS, ALIGN_LEFT);
+    draw_text(middle - 22, top + 12, lines, {.separation = SUMMARY_LINE_STEP});
+
+    if (summary.hard_mode) paint(middle - 17, top + 51, spr_savebox_icons, ICON_HARD);
+    if (summary.game_mode) paint(middle + 17, top + 51, spr_savebox_icons, ICON_LOST_MONSTERS);
+    if (summary.capped) paint(middle + 17, top + 62, spr_savebox_icons, ICON_CAPPED);
 }
 
 void draw_bottom_bar() {
@@ -138,12 +145,11 @@ void Saves::draw_slot(int slot, bool deleting) const {
     const double middle = MIDDLE + BOX_SPACING * (slot - (SAVE_SLOTS - 1) / 2.0);
     const double top = BOX_TOP - (slot == sel ? BOX_LIFT : 0) - (deleting ? round(delete_timer) : 0);
     paint(middle, top, spr_savebox, deleting ? BOX_DELETING : slot == sel ? BOX_SELECTED : BOX_PLAIN);
-    format(WHITE, 1, FONT_SMALL, ALIGN_CENTER);
-    if (!deleting) text(middle, top + 2, summary.name);
+    if (!deleting) draw_name(summary.name, middle, top);
     if (summary.filled()) {
         draw_summary(summary, middle, top, deleting);
     } else {
-        paint(middle, top + 25, spr_savebox_icons, ICON_NEW_GAME);
+        paint(middle, top + 29, spr_savebox_icons, ICON_NEW_GAME);
     }
 }
 
