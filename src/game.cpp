@@ -3,6 +3,7 @@
 #include "data/globals.h"
 #include "foundation/rooms.h"
 #include "frontend/boot.h"
+#include "rooms/map_room.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
 
@@ -14,10 +15,12 @@ void launch() {
     room_goto(rm_setup);
 }
 
+void build_room(Room room) {
+    if (!build_frontend_room(room)) build_map_room(room);
+}
+
 }  // namespace
 
-GameHooks game_hooks() {
-    return {.launch = launch, .build_room = [](Room room) { build_frontend_room(room); }};
-}
+GameHooks game_hooks() { return {.launch = launch, .build_room = build_room}; }
 
 }  // namespace vorlani

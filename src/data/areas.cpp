@@ -86,7 +86,14 @@ void set_area() {
 
 void assign_tile_map() {
     for (std::string_view name : {"Above_Player", "Above_Floor", "Floor", "Sub_Floor"}) {
-        if (TileLayer* layer = tile_layer(name)) layer->tileset = game.palette == NONE ? ts_world : ts_world_palette;
+        TileLayer* layer = tile_layer(name);
+        if (!layer) continue;
+        // Each room has tile sets of its own, and each of those a twin for the palettes.
+        constexpr std::string_view TWIN = "_palette";
+        std::string tileset(layer->tileset.name());
+        if (tileset.ends_with(TWIN)) tileset.resize(tileset.size() - TWIN.size());
+        if (game.palette != NONE) tileset += TWIN;
+        layer->tileset = Sprite::named(tileset);
     }
 }
 

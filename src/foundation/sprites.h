@@ -163,7 +163,5 @@ inline constexpr Sprite spr_wood_fire_cut{"spr_wood_fire_cut"};
 inline constexpr Sprite spr_worldmap{"spr_worldmap"};
 inline constexpr Sprite spr_worldmap1{"spr_worldmap1"};
 inline constexpr Sprite spr_xp{"spr_xp"};
-inline constexpr Sprite ts_world{"ts_world"};
-inline constexpr Sprite ts_world_palette{"ts_world_palette"};
 
 }  // namespace vorlani

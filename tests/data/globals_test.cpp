@@ -143,10 +143,10 @@ TEST_F(Controller, HotkeysSwitchFullScreenAndPalettes) {
     EXPECT_EQ(window().size(), window_size[0]);
     EXPECT_TRUE(file_exists(SETTINGS_FILE));
 
-    room_layout().layers.push_back({.name = "Floor", .visible = false});
+    room_layout().layers.push_back({.name = "Floor", .visible = false, .tileset = Sprite("ts_room")});
     press_with(KEY_LEFT_CONTROL, '4');
     EXPECT_EQ(game.palette, 4);
-    EXPECT_EQ(tile_layer("Floor")->tileset, ts_world_palette);
+    EXPECT_EQ(tile_layer("Floor")->tileset, Sprite("ts_room_palette"));
     game.pause = PAUSE_BAG;
     press_with(KEY_LEFT_CONTROL, '0');
     EXPECT_EQ(game.palette, 4);

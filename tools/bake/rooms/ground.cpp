@@ -25,17 +25,34 @@ constexpr Contour RAGGED{1, 0.5, 0.16}, WORN{1.15, 0.56, 0.05}, SHORE{1.1, 0.62,
 
 /// From -1 to 1, and the same on both sides of every seam between tiles.
 double waver(Spot pixel) {
-    const double x = pixel.x * 2 * M_PI / TILE, y = pixel.y * 2 * M_PI / TILE;
-    return (std::sin(x + 1) + std::sin(y + 2) + std::sin(2 * x + y) * 0.7 + std::sin(3 * y - 2 * x) * 0.5) / 2.2;
+    static const Grid<double> WAVES = [] {
+        Grid<double> waves(ONE_TILE.size());
+        for (Spot spot : ONE_TILE) {
+            const double x = spot.x * 2 * M_PI / TILE, y = spot.y * 2 * M_PI / TILE;
+            waves[spot] =
+                (std::sin(x + 1) + std::sin(y + 2) + std::sin(2 * x + y) * 0.7 + std::sin(3 * y - 2 * x) * 0.5) / 2.2;
+        }
+        return waves;
+    }();
+    return WAVES[{(pixel.x + TILE) % TILE, (pixel.y + TILE) % TILE}];
 }
 
 /// The pixels of a tile, and around it, that a surface covers.
 class Mask {
 public:
-    /// `joins` says for each surface whether it is part of this one (1), lies outside (0) or lies over both (nothing).
-    Mask(const Patch& patch, Contour contour, const std::function<std::optional<bool>(Surface)>& joins) {
-        std::array<std::optional<bool>, 9> members;
+    using Members = std::array<std::optional<bool>, 9>;
+
+    /// `joins` says of a surface whether it is part of this one, is not, or lies over both (nothing).
+    static const Mask& of(const Patch& patch, const Contour& contour,
+                          const std::function<std::optional<bool>(Surface)>& joins) {
+        // The same few shapes come up again and again, in every theme.
+        thread_local std::map<std::pair<Members, const Contour*>, Mask> known;
+        Members members;
         std::ranges::transform(patch.surfaces, members.begin(), joins);
+        return known.try_emplace({members, &contour}, members, contour).first->second;
+    }
+
+    Mask(const Members& members, Contour contour) {
         const auto share = [&](int pixel, int cell) {
             const double nearness = 1 - std::abs((pixel + 0.5) / TILE - 0.5 - cell);
             return std::clamp((nearness - 0.5) * contour.sharpness + 0.5, 0.0, 1.0);
@@ -105,14 +122,15 @@ private:
                                    [&](Surface surface) { return surface >= first && surface <= last; });
     }
 
-    Mask mask(Surface first, Surface last, Contour contour) const {
-        return {patch_, contour,
-                [&](Surface surface) { return surface > last ? std::nullopt : std::optional(surface >= first); }};
+    const Mask& mask(Surface first, Surface last, const Contour& contour) const {
+        return Mask::of(patch_, contour, [&](Surface surface) {
+            return surface > last ? std::nullopt : std::optional(surface >= first);
+        });
     }
 
     /// Themes meet in a frayed line, except where walls part them.
     const Theme* theme_at(Spot pixel) const {
-        if (has(Surface::Wall, Surface::WallFace)) return patch_.themes[4];
+        if (one_theme_) return patch_.themes[4];
         const auto cell = [&](int along, int salt) {
             return (along + TILE + roll({pixel.x / 2, pixel.y / 2}, salt, 25) - 12) / TILE;
         };
@@ -128,7 +146,7 @@ private:
 
     void spread(Surface first, Surface last, const char* texture) {
         if (!has(first, last)) return;
-        const Mask inside = mask(first, last, RAGGED);
+        const Mask& inside = mask(first, last, RAGGED);
         for (Spot pixel : ONE_TILE) {
             if (inside(pixel)) at(pixel) = texel(texture, pixel);
         }
@@ -137,7 +155,7 @@ private:
     /// A little below the turf, which throws a thin shadow on it.
     void wear(Surface surface, const char* texture) {
         if (!has(surface, surface)) return;
-        const Mask inside = mask(surface, surface, WORN);
+        const Mask& inside = mask(surface, surface, WORN);
         for (Spot pixel : ONE_TILE) {
             if (inside(pixel)) {
                 at(pixel) = texel(texture, pixel);
@@ -150,7 +168,7 @@ private:
 
     void lay(Surface surface, const char* texture) {
         if (!has(surface, surface)) return;
-        const Mask inside = mask(surface, surface, LAID);
+        const Mask& inside = mask(surface, surface, LAID);
         const Rgba border = colour(surface == Surface::Carpet ? "carpet_trim" : "pave+");
         for (Spot pixel : ONE_TILE) {
             if (!inside(pixel)) continue;
@@ -162,9 +180,9 @@ private:
 
     void flood(Surface first, Surface last, const char* texture, const char* foam_colour) {
         if (!has(first, last)) return;
-        const Mask inside = mask(first, last, SHORE);
-        const Mask deep = mask(Surface::DeepWater, Surface::DeepWater, RAGGED);
-        const Mask sandy = mask(Surface::Sand, Surface::Sand, WORN);
+        const Mask& inside = mask(first, last, SHORE);
+        const Mask& deep = mask(Surface::DeepWater, Surface::DeepWater, RAGGED);
+        const Mask& sandy = mask(Surface::Sand, Surface::Sand, WORN);
         const Rgba foam = colour(foam_colour), bank = colour(has(Surface::Paving, Surface::Paving) ? "pave-" : "bank");
         const int lapping = first == Surface::Water && frame_ >= TILE_FRAMES / 2;
         for (Spot pixel : ONE_TILE) {
@@ -191,7 +209,7 @@ private:
 
     void deck() {
         if (!has(Surface::Deck, Surface::Deck)) return;
-        const Mask inside(patch_, SQUARE, [](Surface surface) { return surface >= Surface::Deck; });
+        const Mask& inside = Mask::of(patch_, SQUARE, [](Surface surface) { return surface >= Surface::Deck; });
         for (Spot pixel : ONE_TILE) {
             if (patch_.at({}) == Surface::Deck) {
                 at(pixel) = texel("deck_texture", pixel);
@@ -208,8 +226,8 @@ private:
     void rock() {
         if (!has(Surface::Rock, Surface::Stairs)) return;
         if (patch_.at({}) == Surface::Stairs) return stairs();
-        const Mask inside = mask(Surface::Rock, Surface::Stairs, CRAGGY);
-        const Mask top(patch_, CRAGGY, [](Surface surface) {
+        const Mask& inside = mask(Surface::Rock, Surface::Stairs, CRAGGY);
+        const Mask& top = Mask::of(patch_, CRAGGY, [](Surface surface) {
             return is_rock(surface) ? std::optional(surface == Surface::Rock) : std::nullopt;
         });
         const Rgba edge = colour("rock----");
@@ -254,7 +272,7 @@ private:
         if (!is_wall(own)) return shade_under_walls();
         const Rgba trim = colour("trim"), darkness = colour("abyss");
         // The face below a top wears its own trim, and may belong to another room.
-        const Mask top(patch_, SQUARE, [](Surface surface) { return surface == Surface::Wall; });
+        const Mask& top = Mask::of(patch_, SQUARE, [](Surface surface) { return surface == Surface::Wall; });
         for (Spot pixel : ONE_TILE) {
             int depth = WALL_TRIM;
             if (own == Surface::WallFace) {
@@ -285,6 +303,7 @@ private:
     Pictures& pictures_;
     const Patch& patch_;
     int frame_;
+    bool one_theme_ = std::ranges::count(patch_.themes, patch_.themes[4]) == 9 || has(Surface::Wall, Surface::WallFace);
     Image tile_{TILE, TILE};
 };
 

@@ -32,7 +32,10 @@ public:
 
     Layout build() {
         for (const PlacedProp& prop : plan_.props) {
-            for (Spot spot : prop.footprint()) taken_[spot] = true;
+            for (Spot spot : prop.footprint()) {
+                taken_[spot] = true;
+                cells_[spot].wild = false;
+            }
         }
         turn_edges_to_faces();
         add_covers();
@@ -74,7 +77,7 @@ private:
     void add_covers() {
         for (Spot spot : bounds_) {
             const Cell& cell = cells_[spot];
-            if (cell.wild && !taken_[spot]) add(is_water(cell.surface) ? "waterweed" : "tuft", spot, cell.theme);
+            if (cell.wild) add(is_water(cell.surface) ? "waterweed" : "tuft", spot, cell.theme);
             if (!cell.cover) continue;
             PropLook& look = add(cover_prop(cell.cover), spot, cell.theme).look;
             for (size_t side = 0; side < SIDES.size() && look.prop->joins; ++side) {

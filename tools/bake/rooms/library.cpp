@@ -84,7 +84,7 @@ Rgba toned(Rgba colour, double steps) {
 Library::Library(const Path& content) : sources_{content / "art/palette", content / "scenery/themes"} {
     Settings palette;
     for (const Line& line : read_lines(sources_[0])) {
-        if (!line.words.empty()) palette[line.word(1)] = line.word(2);
+        if (!line.words.empty() && line.word(1) != "shadow") palette[line.word(1)] = line.word(2);
     }
     read_themes(sources_[1], palette);
     for (const Path& file : find_files(content / "scenery", ".props")) {

@@ -218,6 +218,8 @@ private:
 
     /// The blocks that a marker covers: whole rectangles for what stretches, else pieces of the usual size.
     std::vector<Block> marked_blocks(const Line& line, Spot usual_size, bool stretches) {
+        if (is_terrain_sign(line.words[0][0]))
+            line.fail(fmt::format("'{}' is a terrain, so it cannot be a marker", line.words[0]));
         const auto marker = markers_.find(line.words[0][0]);
         if (marker == markers_.end()) line.fail(fmt::format("there is no '{}' in the grid", line.words[0]));
         marker->second.used = true;

@@ -119,10 +119,16 @@ public:
             tiles = tiles + Spot{2 * MARGIN_SIDE, MARGIN_ABOVE + MARGIN_BELOW};
         }
         image_ = Image(tiles.x * TILE, tiles.y * TILE);
-        letters_ = {
-            {'W', look.size.x * TILE}, {'H', look.size.y * TILE}, {'D', look.door_column * TILE}, {'F', frame},
-            {'V', look.variant},       {'U', look.joined[0]},     {'B', look.joined[1]},          {'L', look.joined[2]},
-            {'R', look.joined[3]}};
+        letters_ = {{'W', look.size.x * TILE},
+                    {'H', look.size.y * TILE},
+                    {'D', look.door_column * TILE},
+                    {'F', frame},
+                    {'V', look.variant},
+                    {'U', look.joined[0]},
+                    {'B', look.joined[1]},
+                    {'L', look.joined[2]},
+                    {'R', look.joined[3]},
+                    {'I', 0}};
     }
 
     Image paint() {

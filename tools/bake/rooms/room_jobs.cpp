@@ -8,7 +8,7 @@
 namespace vorlani::bake {
 namespace {
 
-constexpr int VERSION = 1;
+constexpr int VERSION = 2;
 constexpr int BAND_ROWS = 8 * TILE;
 constexpr double TILE_FPS = 2.5;
 

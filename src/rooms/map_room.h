@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rooms/room_data.h"
+
+namespace vorlani {
+
+/// Lays out the room's tiles and sets its instances up for the story as it stands. False for a room without a map.
+bool build_map_room(Room room);
+
+/// Defaults, overrides, creation, condition, set-up function. A name that means nothing is logged with its source.
+void set_up_instance(const placed_instance& instance);
+
+/// What conditions ask about, in the running game.
+double story_fact(Fact fact, int index);
+
+}  // namespace vorlani

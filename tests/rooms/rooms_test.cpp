@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "data/game_state.h"
+#include "data/globals.h"
+#include "data/new_monsters.h"
+#include "foundation/tiles.h"
+#include "overworld/ambient.h"
+#include "overworld/doors.h"
+#include "overworld/player.h"
+#include "overworld/terrain.h"
+#include "rooms/map_room.h"
+#include "rooms/set_up.h"
+#include "runtime/sprite.h"
+#include "support/runtime_fixture.h"
+
+namespace vorlani {
+namespace {
+
+constexpr Point HOME_DOORSTEP{2576, 3488};
+constexpr Point BELOW_MOM{160, 64};
+
+class RoomsTest : public RuntimeFixture {
+public:
+    RoomsTest() {
+        launch({.launch = [] { create<Globals>(0, 0); }, .build_room = build_map_room});
+    }
+
+    void enter(Room room, Point start) {
+        game.start_x = start.x;
+        game.start_y = start.y;
+        room_goto(room);
+        step(15);
+    }
+
+    static Character* character(int key) {
+        for (Character* found : all_even_asleep<Character>()) {
+            if (found->character_key == key) return found;
+        }
+        return nullptr;
+    }
+
+    std::vector<std::string> complaints() const {
+        std::vector<std::string> lines = platform.logged;
+        std::erase_if(lines, [](const std::string& line) { return line.find(".map:") == line.npos; });
+        return lines;
+    }
+};
+
+TEST_F(RoomsTest, ConditionsReadTheStory) {
+    game.quest[QUEST_MAIN] = 14;
+    game.trainers[19] = TRAINER_REFUSES;
+    game.capture_data[3] = CAPTURE_SEEN;
+    game.capture_data[6] = CAPTURE_CAUGHT;
+    inv_giveitem(ITEM_LOST_MITTEN);
+    const std::pair<const char*, bool> cases[] = {
+        {"stage in 14..15", true},
+        {"quest[0] < 14 or quest[0] > 14", false},
+        {"stage<=14 and stage>=14 and stage!=15", true},
+        {"trainers[19]", true},
+        {"trainers[19] = -1 and not trainers[19] >= 1", true},
+        {"item[35] and not item[35] >= 2", true},
+        {"caught[3]", false},
+        {"caught[6] and species_caught = 1", true},
+        {"stage = 14 or game_over and badges", true},
+        {"(stage = 14 or game_over) and badges", false},
+        {"dark_in_party", false},
+    };
+    for (const auto& [text, holds] : cases) EXPECT_EQ(Condition::parse(text).holds(story_fact), holds) << text;
+    for (const char* text : {"", "stages", "quest[99]", "item[8", "stage 3", "stage in 1", "badges or", "(badges"}) {
+        EXPECT_THROW(Condition::parse(text), std::invalid_argument) << text;
+    }
+}
+
+SET_UP(count_visit, Npc& npc) { game.quest[1] += npc.removed() ? 10 : 1; }
+
+TEST_F(RoomsTest, ASetUpRunsEvenWhenItsInstanceIsRemoved) {
+    const placed_instance counter{.kind = "Npc", .present = Condition::parse("quest[1] = 0"), .setup = "count_visit"};
+    set_up_instance(counter);
+    set_up_instance(counter);
+    EXPECT_EQ(game.quest[1], 11);
+    EXPECT_EQ(all<Npc>().size(), 1u);
+}
+
+TEST_F(RoomsTest, OverridesComeBeforeCreationAndTheTeamAfter) {
+    const placed_instance rival{
+        .kind = "Trainer",
+        .frame = 9,
+        .overrides = {{"team", "14/3,16/4"}, {"my_message_key", "7"}, {"FACE_LEFT", "1"}, {"vanish_post_battle", "1"}}};
+    set_up_instance(rival);
+    const Trainer& trainer = *first<Trainer>();
+    EXPECT_EQ(trainer.dir, DIR_LEFT);
+    EXPECT_EQ(trainer.npc_image, 9);
+    EXPECT_EQ(trainer.my_team[1].species, 16);
+    EXPECT_EQ(trainer.my_team[1].level, 4);
+    EXPECT_TRUE(trainer.my_team[2].empty());
+
+    game.trainers[7] = 1;
+    set_up_instance(rival);
+    EXPECT_EQ(all<Trainer>().size(), 1u);
+}
+
+TEST_F(RoomsTest, ANameThatMeansNothingIsLoggedWithItsSource) {
+    set_up_instance({.source = "a.map:1", .kind = "Dragon"});
+    set_up_instance({.source = "a.map:2", .kind = "CutsceneTrigger", .overrides = {{"script_to_execute", "scene_x"}}});
+    set_up_instance({.source = "a.map:3", .kind = "Bird", .setup = "mom"});
+    EXPECT_EQ(complaints().size(), 3u);
+}
+
+TEST_F(RoomsTest, EveryNameInEveryMapMeansSomething) {
+    for (Room room : ALL_ROOMS) {
+        const RoomData* data = room_data(room);
+        if (!data) continue;
+        for (const TileLayer& layer : data->layout.layers) {
+            EXPECT_TRUE(!layer.visible || sprite_exists(layer.tileset)) << layer.tileset.name();
+        }
+        for (placed_instance instance : data->instances) {
+            instance.present = {};
+            set_up_instance(instance);
+        }
+    }
+    EXPECT_THAT(complaints(), testing::IsEmpty());
+}
+
+TEST_F(RoomsTest, TheFrontDoorLeadsHomeAndBack) {
+    game.quest[QUEST_MAIN] = 7;
+    enter(rm_worldmap, HOME_DOORSTEP);
+    EXPECT_EQ(game.area, 1);
+    EXPECT_FALSE(exists<RoomBlocker>());
+    const auto walk_through = [&](int key, Room room) {
+        hold_key(key, 8);
+        ASSERT_TRUE(step_until([&] { return current_room() == room && !exists<Transfer>(); }));
+    };
+    walk_through(KEY_UP, rm_houses);
+    EXPECT_EQ(game.px, 128);
+    EXPECT_EQ(game.py, 112);
+    EXPECT_TRUE(exists<RoomBlocker>());
+    walk_through(KEY_DOWN, rm_worldmap);
+    EXPECT_EQ(game.px, HOME_DOORSTEP.x);
+    EXPECT_EQ(game.py, HOME_DOORSTEP.y);
+}
+
+TEST_F(RoomsTest, ReiAndMomSendThePlayerOff) {
+    constexpr int MOM = 0, REI = 2;
+    const auto hear_out = [](Character& talker) {
+        for (const NpcBase::Action& action : std::vector(talker.actions)) action(talker);
+    };
+    enter(rm_worldmap, HOME_DOORSTEP);
+    EXPECT_EQ(character(REI), nullptr);
+    EXPECT_EQ(game.characters[REI], 0);
+
+    game.quest[QUEST_MAIN] = 3;
+    enter(rm_worldmap, HOME_DOORSTEP);
+    hear_out(*character(REI));
+    EXPECT_EQ(game.quest[QUEST_MAIN], 4);
+
+    enter(rm_houses, BELOW_MOM);
+    EXPECT_EQ(inv_count(ITEM_GOOD_CAPTAL), 2);
+    hear_out(*character(MOM));
+    EXPECT_EQ(game.quest[QUEST_MAIN], 5);
+    EXPECT_TRUE(character(MOM)->actions.empty());
+}
+
+TEST_F(RoomsTest, TheWorldMapIsRebuiltWithinAFrame) {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration best = Clock::duration::max();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const Clock::time_point start = Clock::now();
+        room_goto(rm_worldmap);
+        step();
+        best = std::min(best, Clock::now() - start);
+    }
+    RecordProperty("microseconds", static_cast<int>(best / std::chrono::microseconds(1)));
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(best, std::chrono::milliseconds(16));
+#endif
+}
+
+}  // namespace
+}  // namespace vorlani
