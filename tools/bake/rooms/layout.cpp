@@ -56,7 +56,7 @@ private:
             if (surface != Surface::Rock && surface != Surface::Wall) continue;
             const auto open = [&](int rows) {
                 const Surface below = plan_.cells.nearest(spot + SOUTH * rows).surface;
-                return below != surface;
+                return !is_rock(below) && !is_wall(below);
             };
             if (open(1) || open(2))
                 cells_[spot].surface = surface == Surface::Rock ? Surface::RockFace : Surface::WallFace;

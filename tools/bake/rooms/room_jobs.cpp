@@ -8,7 +8,7 @@
 namespace vorlani::bake {
 namespace {
 
-constexpr int VERSION = 2;
+constexpr int VERSION = 3;
 constexpr int BAND_ROWS = 8 * TILE;
 constexpr double TILE_FPS = 2.5;
 
