@@ -1,5 +1,6 @@
 #include "game.h"
 
+#include "battle/battle.h"
 #include "data/globals.h"
 #include "foundation/rooms.h"
 #include "frontend/boot.h"
@@ -16,7 +17,11 @@ void launch() {
 }
 
 void build_room(Room room) {
-    if (!build_frontend_room(room)) build_map_room(room);
+    if (room == rm_battle) {
+        create<Battle>(0, 0);
+    } else if (!build_frontend_room(room)) {
+        build_map_room(room);
+    }
 }
 
 }  // namespace

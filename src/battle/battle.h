@@ -19,8 +19,6 @@ constexpr int COMMAND_COUNT = 4;
 /// The outcome of a flight or a throw.
 enum class Attempt { NOT_ROLLED, FAILED, SUCCEEDED };
 
-enum class CatchPhase { LIST_NOT_BUILT, LIST_SHOWN, CHOSEN, THROWN };
-
 /// A burn or poison playing over a creature.
 struct StatusAnimation {
     Side status_mon;
@@ -75,7 +73,8 @@ public:
     bool battler_dead = false;
 
     // Catching and fleeing.
-    CatchPhase show_captals = CatchPhase::LIST_NOT_BUILT;
+    /// Until then the list of `captals` is shown.
+    bool captal_thrown = false;
     std::vector<bag_slot> captals;
     int captal_cursor = 0;
     int cast_captal = NONE;
@@ -101,8 +100,6 @@ public:
     /// The black and the white cover.
     double alph = 1, flash = 0;
     bool world_battle_setup = false;
-    /// The opacity of the backdrop and the large figures, which a battle on the map does without.
-    double world_battle_fade = 0;
     /// How far the backdrop of the evolution has scrolled.
     double scrolling_bg = 0;
     /// Draws of the game-over picture so far.

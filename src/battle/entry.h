@@ -13,6 +13,9 @@ void encounter_start();
 /// Makes the next battle full-screen; its end switches battles on the map back on. Does nothing when they are off.
 void suspend_world_battle();
 
+/// The track for a music choice of a share-code battle.
+Sound OBC_BGM_SOUND(int choice);
+
 /// Covers the map with an animation and then starts the battle. A scene may give it another `sprite_index`.
 class BattleTransition : public Entity {
 public:

@@ -19,14 +19,14 @@ constexpr bool is_lead(Side side) { return side < SIDE_PLAYER_SECOND; }
 constexpr Side lead_of(Side side) { return is_players(side) ? SIDE_PLAYER : SIDE_ENEMY; }
 constexpr Side second_of(Side side) { return is_players(side) ? SIDE_PLAYER_SECOND : SIDE_ENEMY_SECOND; }
 
-enum Condition : int { CONDITION_NONE = -1, CONDITION_FLINCHED, CONDITION_RECHARGE, CONDITION_PROTECTED };
+enum SideCondition : int { CONDITION_NONE = -1, CONDITION_FLINCHED, CONDITION_RECHARGE, CONDITION_PROTECTED };
 
 /// All of this belongs to the place, not to the creature in it: a switch changes only what it names.
 struct SideState {
     /// The health on screen, which drifts toward the creature's.
     double new_health = 0;
     PerStage<int> battle_stats{};
-    Condition condition = CONDITION_NONE;
+    SideCondition condition = CONDITION_NONE;
 
     /// The move still to be used this round, its announcement and its target.
     int monster_attack = NONE;

@@ -1,0 +1,133 @@
+#include "battle/battle_fixture.h"
+#include "foundation/localization.h"
+
+// Plays through every screen of a battle and leaves its picture in build/screenshots/, to be looked at.
+
+namespace vorlani {
+namespace {
+
+class BattleScreens : public BattleFixture {
+protected:
+    BattleScreens() {
+        game.area = 11;
+        for (int species : {0, 3, 6, 14}) ADD_PLAYER_MONSTER(species, 24);
+        game.monsters[3].hp = 0;
+        movedex[SMASH] = {.power = 40, .uses = 20};
+        game.monsters[0].moves[0] = full_slot(SMASH);
+    }
+
+    void look(const std::string& name, std::string_view expected_text = {}, int after_frames = 0) {
+        step(after_frames);
+        screenshot("battle_" + name);
+        EXPECT_TRUE(expected_text.empty() || drew_text(expected_text)) << name;
+    }
+
+    void face_trainer(std::initializer_list<int> team, int level) {
+        Team my_team;
+        for (int species : team) ADD_TRAINER_MONSTER(my_team, species, level);
+        set_enemy_team(my_team);
+        game.trainer = true;
+        game.trainer_img = 12;
+        game.trainer_end_msg = "Well fought! I shall have to think of somewhere better to hide next time.";
+    }
+};
+
+TEST_F(BattleScreens, Wild) {
+    ADD_WILD_ENEMY_MONSTER(9, 40);
+    for (int item : {0, 1, 2, 3, 4, 5}) inv_giveitem(item, 12 - 2 * item);
+    game.monsters[0].status = STATUS_BURN;
+    game.monsters[0].experience = 9000;
+    enter();
+    look("wild_opening", "wild", 40);
+    look("wild_send_out", "Ready or not", 115);
+    look("wild_command", "What will", 80);
+    choose(COMMAND_FIGHT);
+    look("wild_moves", "Mana");
+    press_key(KEY_TAB);
+    look("wild_move_info", "Accuracy");
+    press_key(KEY_BACKSPACE);
+    press_key(KEY_BACKSPACE);
+    choose(COMMAND_CATCH);
+    for (int row = 0; row < 5; ++row) press_key(KEY_DOWN);
+    look("wild_captals", "X 12");
+    confirm();
+    look("wild_throw", "", 40);
+    reach_line("catch");
+    look("wild_caught", "catch", 20);
+}
+
+TEST_F(BattleScreens, Trainer) {
+    face_trainer({3}, 4);
+    game.battle_background = 1;
+    game.monsters[0].experience = exp_needed(24) - 1;
+    enter();
+    look("trainer_opening", "challenger", 40);
+    reach(BATTLE_COMMAND);
+    press_key(KEY_DOWN);
+    look("trainer_cards", "Party", 60);
+    game.eparty[0].hp = 1;
+    use_move();
+    look("trainer_move", "used", 115);
+    reach(BATTLE_AFTER_EXPERIENCE);
+    look("trainer_level", "level", 30);
+    reach(BATTLE_EVOLUTION);
+    look("trainer_evolving", "changing", 60);
+    reach_line("evolved into");
+    look("trainer_evolved", "evolved into", 60);
+    reach(BATTLE_WON_TRAINER);
+    look("trainer_beaten", "Well fought", 60);
+}
+
+TEST_F(BattleScreens, Double) {
+    face_trainer({2, 5, 8}, 95);
+    game.double_battle = true;
+    game.battle_partner = {10, 13};
+    game.battle_background = 2;
+    game.monsters[1].status = STATUS_POISON;
+    game.monsters[1].hp = 9;
+    game.eparty[0].status = STATUS_PARALYZE;
+    game.eparty[1].status = STATUS_SLEEP;
+    enter();
+    look("double_opening", "challenger", 40);
+    reach(BATTLE_COMMAND);
+    look("double_command", "+", 60);
+    battle().sides[SIDE_PLAYER].battle_stats = battle().sides[SIDE_ENEMY_SECOND].battle_stats = {2, 0, -1, 6, 0, -6, 1};
+    set_key(KEY_TAB, true);
+    look("double_stages");
+    set_key(KEY_TAB, false);
+    use_move();
+    look("double_target", "target");
+    confirm();
+    use_move();
+    confirm();
+    reach(BATTLE_PARTY);
+    look("double_party");
+}
+
+TEST_F(BattleScreens, Defeat) {
+    face_trainer({2}, 95);
+    game.monsters[1] = game.monsters[2] = game.monsters[3] = {};
+    game.monsters[0].status = STATUS_POISON;
+    game.eparty[0].status = STATUS_SLEEP;
+    game.monsters[0].hp = 1;
+    game.battle_toggle = true;
+    begin();
+    use_move();
+    reach(BATTLE_ALL_FAINTED);
+    look("defeat_fainted", "None of your", 50);
+    confirm();
+    look("defeat_game_over", "dark");
+}
+
+TEST_F(BattleScreens, KoreanFonts) {
+    set_language(LANG_KOREAN);
+    game.monsters[0].nickname = "불꽃여우";
+    begin();
+    look("korean_command", "불꽃여우", 60);
+    choose(COMMAND_FIGHT);
+    press_key(KEY_TAB);
+    look("korean_move_info");
+}
+
+}  // namespace
+}  // namespace vorlani
