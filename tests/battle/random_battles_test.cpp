@@ -5,7 +5,7 @@
 namespace vorlani {
 namespace {
 
-constexpr int BATTLES_TO_A_SEED = 250;
+constexpr int BATTLES_TO_A_SEED = 400;
 constexpr int FRAME_LIMIT = 200'000;
 
 enum Form { WILD, TRAINER, SCRIPTED, DOUBLE, WILD_DOUBLE, SHARE_CODE, WILD_ON_MAP, TRAINER_ON_MAP, FORM_COUNT };
@@ -60,6 +60,7 @@ protected:
 
     void play_a_little() {
         if (battle().menu == BATTLE_PARTY && chance(30)) battle().send_in(range(0, PARTY_SIZE - 1));
+        if (battle().menu == BATTLE_PARTY && chance(10)) battle().leave_party_screen();
         // Most of a battle is spent waiting, which proves nothing.
         int& timer = battle().alarm[Battle::TIMER_MESSAGE];
         if (timer > 30 && chance(50)) timer = 30;

@@ -12,7 +12,7 @@ protected:
         game.area = 11;
         for (int species : {0, 3, 6, 14}) ADD_PLAYER_MONSTER(species, 24);
         game.monsters[3].hp = 0;
-        movedex[SMASH] = {.power = 40, .uses = 20};
+        movedex[SMASH] = {.element = ELEMENT_WATER, .power = 40, .uses = 20};
         game.monsters[0].moves[0] = full_slot(SMASH);
     }
 

@@ -48,13 +48,19 @@ std::string multiplier_text(double multiplier) {
     return number.starts_with("0.") ? number.substr(1) : number;
 }
 
-/// A tag at the target's feet.
+/// Over a lone enemy, and for one of a pair on the inner side of the pointer.
+Point tip_corner(const Battle& battle, Side target, double width) {
+    constexpr int BESIDE_POINTER = 8;
+    const Point top = game.world_battle ? TIP_ON_MAP : Point{figure_centre(battle, target).x, 1};
+    if (!battle.paired(target)) return {top.x - std::floor(width / 2), top.y};
+    return {is_lead(target) ? top.x + BESIDE_POINTER : top.x - BESIDE_POINTER - width, top.y};
+}
+
 void draw_tip(const Battle& battle, Side target, double multiplier) {
-    const Point feet{figure_centre(battle, target).x, figure_centre(battle, target).y + 13};
     const std::string words = multiplier == 1 ? "" : multiplier_text(multiplier) + "x Dmg";
     use_font(FONT_SMALL);
     const double width = words.empty() ? 17 : 19 + text_width(words);
-    const Painter tag = Painter(battle).at(game.world_battle ? TIP_ON_MAP : feet).at({-std::floor(width / 2), 0});
+    const Painter tag = Painter(battle).at(tip_corner(battle, target, width));
 
     tag.panel({0, 0, width, 15}, PANEL_DARK);
     tag.sprite(3, 2, spr_bonus_indicator, multiplier > 1 ? TIP_STRONG : multiplier < 1 ? TIP_WEAK : TIP_NEUTRAL);

@@ -56,7 +56,7 @@ void draw_single_plate(const Painter& plate, const Battle& battle, Side side) {
     plate.sprite(0, 0, spr_battle_nameplates, side);
     plate.write(5, NAME_BASELINE, fmt::format("{} L{}", plate_name(battle, side), mon.level), {FONT_SMALL});
     draw_health_bar(plate, {13, 14}, battle, side);
-    plate.write(69, 25, fmt::format("{}/{}", round(battle.sides[side].new_health), max_hp(mon)),
+    plate.write(66, 25, fmt::format("{}/{}", round(battle.sides[side].new_health), max_hp(mon)),
                 {FONT_SMALL, INK, ALIGN_RIGHT});
     if (is_players(side)) {
         plate.bar(13, 22, spr_xp, 0, percentage(exp_needed(mon.level), mon.experience), EXPERIENCE_BAR_WIDTH);

@@ -18,7 +18,7 @@ constexpr double GLOW_FRAMES_TO_A_PIXEL = 1.5;
 constexpr int FRAME_MESSAGE_BOX = 1;
 constexpr Rect MESSAGE_AREA{9, MESSAGE_TOP, 238, SCREEN_HEIGHT - MESSAGE_TOP};
 
-constexpr Point FAST_FORWARD_MARK{240, 104};
+constexpr Point FAST_FORWARD_MARK{122, 102};
 /// So that the press that chose a move does not flash the mark.
 constexpr int FAST_FORWARD_MARK_BELOW = 170;
 
