@@ -141,7 +141,12 @@ void Player::cull() const {
     wake_surroundings();
 }
 
-bool Player::reads_input() const { return !menu_stops_world() && !game.interacting && !on_armed_scene_trigger(*this); }
+bool Player::being_steered() const {
+    if (menu_stops_world() || game.interacting) return false;
+    // One by one, because INPUT_ANY_DIRECTION leaves the touch buttons out.
+    return (held(INPUT_UP) || held(INPUT_DOWN) || held(INPUT_RIGHT) || held(INPUT_LEFT)) &&
+           !on_armed_scene_trigger(*this);
+}
 
 bool Player::wants_to_run() const {
     return game.CAPS_LOCKED || held(KEY_SHIFT) || held(INPUT_BACK) || pad_held(0, PAD_STICK_CLICK);
@@ -151,7 +156,7 @@ void Player::update() {
     announce_new_stage();
     if (start_pending_call() || menu_stops_world()) return;
 
-    const bool steering = held(INPUT_ANY_DIRECTION) && reads_input();
+    const bool steering = being_steered();
     if (steering && game.pause == PAUSE_LOG_OFF) cancel_log_off();
     if (edition.MOBILE && press(INPUT_BACK)) game.CAPS_LOCKED = !game.CAPS_LOCKED;
     update_speed();

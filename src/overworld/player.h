@@ -67,8 +67,8 @@ protected:
     virtual bool wants_to_run() const;
     /// What every room start does once the figure stands in its place.
     void settle_into_room();
-    /// Directions count: no menu, talk or waiting scene trigger holds them back.
-    bool reads_input() const;
+    /// A direction is held, and no menu, talk or waiting scene trigger keeps it from counting.
+    bool being_steered() const;
 
     void animate_walk(bool ignore_input = false);
     void draw_grass_overlay();

@@ -131,7 +131,7 @@ void Player::draw_surfing() {
 
 void Player::animate_walk(bool ignore_input) {
     if (game.pause != PAUSE_NONE) return;
-    if (!moving && (ignore_input || !held(INPUT_ANY_DIRECTION) || !reads_input())) {
+    if (!moving && (ignore_input || !being_steered())) {
         walk_timer = 0;
         return;
     }
@@ -196,8 +196,9 @@ void Player::draw_quest_notice() const {
     const double opacity = std::min(1.0, 1.0 * game.quest_notif_timer / NOTICE_FADE_TIME);
     const Point foot{x + 8, y - 12};
     draw_sprite(spr_new_quest_notif, 0, foot.x, foot.y, {.alpha = opacity});
-    format(INK, opacity, FONT_SMALL, ALIGN_CENTER, ALIGN_BOTTOM);
-    outline(foot.x, foot.y - sprite_info(spr_new_quest_notif).height, INK, CREAM, ui_text(UI_NEW_QUEST));
+    format(INK, opacity, FONT_MAIN, ALIGN_CENTER, ALIGN_BOTTOM);
+    outline(foot.x, foot.y - sprite_info(spr_new_quest_notif).height, INK, CREAM, ui_text(UI_NEW_QUEST), 1, LINE_STEP,
+            KEEP, true);
     format(WHITE, 1, KEEP, ALIGN_LEFT, ALIGN_TOP);
     --game.quest_notif_timer;
 }

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "battle/entry.h"
+#include "foundation/button.h"
 #include "overworld/overworld_fixture.h"
 #include "overworld/people.h"
 #include "overworld/terrain.h"
@@ -20,6 +23,24 @@ TEST_F(Walking, ChainsStepsWithoutAPauseAndRunsAtTwiceTheSpeed) {
     EXPECT_EQ(player().y, 36) << "running must wait for an even coordinate";
     step(6 + 8);
     EXPECT_EQ(position(), (Point{0, 4}));
+}
+
+TEST_F(Walking, ThePadAndTheTouchButtonsSteerToo) {
+    enter(FIELD);
+    const auto buttons = all<Button>();
+    const Button* right = *std::ranges::find(buttons, TOUCH_RIGHT, &Button::kind);
+    point_at(right->x - view().x + 12, right->y - view().y + 12);
+    platform.devices.mouse_buttons.set(MOUSE_LEFT, true);
+    step(3);
+    platform.devices.mouse_buttons.set(MOUSE_LEFT, false);
+    step(20);
+    EXPECT_EQ(position(), (Point{3, 2}));
+
+    platform.devices.pads[0].connected = true;
+    step(2);
+    press_pad(PAD_RIGHT);
+    step(20);
+    EXPECT_EQ(position(), (Point{4, 2}));
 }
 
 TEST_F(Walking, ATapTurnsAndAHoldSteps) {
