@@ -181,7 +181,6 @@ Startgame::Startgame() {
 }
 
 void Startgame::update() {
-    if (current_room() != rm_saves) left_slot_screen_ = true;
     if (left_slot_screen_) {
         depth = 1;
         alph -= LOAD_FADE_IN_STEP;

@@ -55,6 +55,7 @@ public:
 
     Startgame();
 
+    void on_room_end() override { left_slot_screen_ = true; }
     void update() override;
     void draw_gui_late() override;
 
