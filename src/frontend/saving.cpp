@@ -1,4 +1,5 @@
 #include "frontend/saving.h"
+#include "frontend/neighbours.h"
 
 #include <fmt/format.h>
 
@@ -46,7 +47,7 @@ bool write_slot(SaveKind kind) {
 bool save_game(SaveKind kind, Indicator indicator) {
     if (edition.HTML) return true;
     if (kind == SaveKind::AUTO && scene_running()) return false;
-    if (pedestal_holds_creature()) return false;
+    if (pedestal_holds_creature() || creature_lifted()) return false;
     note_player_place();
     SAVE_SETTINGS();
 

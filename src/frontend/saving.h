@@ -6,7 +6,7 @@
 namespace vorlani {
 
 /// A full save. On failure the slot keeps the game it had, and the player has been told. It is also refused, without
-/// a word, while a creature stands on a pedestal.
+/// a word, while a creature stands on a pedestal or is lifted out of its row.
 bool save();
 /// Saves to the slot's autosave twin, unless a scene runs or the option is off.
 void autosave();

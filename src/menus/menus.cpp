@@ -5,7 +5,13 @@
 #include "foundation/input.h"
 #include "foundation/sound.h"
 #include "menus/bag.h"
+#include "menus/code_center.h"
+#include "menus/info_screen.h"
+#include "menus/nickname.h"
+#include "menus/party_screen.h"
 #include "menus/screen.h"
+#include "menus/species_index.h"
+#include "menus/storage.h"
 
 namespace vorlani {
 namespace {
@@ -14,6 +20,15 @@ constexpr const Screen* SCREENS[] = {
     &bag_screen,
 
     // The screens that show creatures.
+    &party_screen,
+    &item_target_screen,
+    &info_screen,
+    &nickname_screen,
+    &species_list_screen,
+    &species_detail_screen,
+    &storage_screen,
+    &stored_info_screen,
+    &code_center_screen,
 };
 
 constexpr int FIRST_HOP = 30, HOP_FRAMES = 12;

@@ -9,11 +9,9 @@ namespace vorlani {
 [[gnu::weak]] void draw_menus() {}
 [[gnu::weak]] void draw_menu_overlays() {}
 [[gnu::weak]] void open_shop() {}
-[[gnu::weak]] void open_storage() {}
 [[gnu::weak]] void open_flight_map() {}
 [[gnu::weak]] void TUTORIAL_OPEN() {}
 [[gnu::weak]] bool TUTORIAL_NEW() { return false; }
-[[gnu::weak]] void open_code_center(Entity&, CodeCenter) {}
 [[gnu::weak]] bool save_row_selected() { return false; }
 [[gnu::weak]] void show_pedestal_notice() {}
 [[gnu::weak]] void cancel_log_off() {}

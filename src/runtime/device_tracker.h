@@ -56,6 +56,7 @@ public:
     Buttons<MOUSE_MIDDLE + 1> mouse;
     /// In window pixels.
     Point pointer;
+    int wheel = 0;
 };
 
 }  // namespace vorlani

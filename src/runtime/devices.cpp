@@ -47,6 +47,7 @@ void Devices::advance(const DeviceState& state) {
     }
     mouse.advance(state.mouse_buttons);
     pointer = state.pointer;
+    wheel = state.wheel;
 }
 
 bool key_pressed(int key) { return contains(devices().keys.pressed(), key); }
@@ -78,6 +79,7 @@ bool mouse_pressed(MouseButton button) { return devices().mouse.pressed()[button
 bool mouse_held(MouseButton button) { return devices().mouse.held()[button]; }
 bool mouse_released(MouseButton button) { return devices().mouse.released()[button]; }
 void mouse_clear(MouseButton button) { devices().mouse.clear(1U << button); }
+int mouse_wheel() { return devices().wheel; }
 
 Point mouse_position() {
     const Rect area = picture_area();

@@ -79,6 +79,8 @@ bool mouse_pressed(MouseButton button = MOUSE_LEFT);
 bool mouse_held(MouseButton button = MOUSE_LEFT);
 bool mouse_released(MouseButton button = MOUSE_LEFT);
 void mouse_clear(MouseButton button = MOUSE_LEFT);
+/// Notches turned this frame, down positive.
+int mouse_wheel();
 /// In room coordinates.
 Point mouse_position();
 

@@ -28,6 +28,8 @@ struct DeviceState {
     std::bitset<MOUSE_MIDDLE + 1> mouse_buttons;
     /// In window pixels.
     Point pointer;
+    /// Notches turned since the last poll, down positive.
+    int wheel = 0;
     bool close_requested = false;
 };
 

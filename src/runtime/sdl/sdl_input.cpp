@@ -114,6 +114,7 @@ DeviceState SdlInput::poll() {
     DeviceState state = down_;
     state.keys |= tapped_.keys;
     state.mouse_buttons |= tapped_.mouse_buttons;
+    state.wheel = tapped_.wheel;
     for (int slot = 0; slot < PAD_SLOTS; ++slot) state.pads[slot].buttons |= tapped_.pads[slot].buttons;
     return state;
 }
@@ -127,6 +128,7 @@ void SdlInput::handle(const SDL_Event& event) {
             set_button(down_.keys, tapped_.keys, virtual_key(event.key.keysym), event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEMOTION: down_.pointer = {1.0 * event.motion.x, 1.0 * event.motion.y}; break;
+        case SDL_MOUSEWHEEL: tapped_.wheel -= event.wheel.y; break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             down_.pointer = {1.0 * event.button.x, 1.0 * event.button.y};
