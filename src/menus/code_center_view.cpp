@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "data/game_state.h"
@@ -70,14 +72,15 @@ std::vector<std::string> root_rows(const CodeCenterView& screen) {
 void draw_root(const CodeCenterView& screen) {
     draw_window(screen);
     const std::vector<std::string> rows = root_rows(screen);
-    const double step = screen.trading() ? 31 : 18, width = screen.trading() ? 141 : 180;
+    const double step = screen.trading() ? 31 : 18, width = screen.trading() ? 140 : 184;
     for (int row = 0; row < std::ssize(rows); ++row) {
         const Rect area{9, 24 + step * row, width, step - 1};
         const double middle = area.y + static_cast<int>(area.height - 1) / 2;
         const bool unavailable = !screen.trading() && row == TEAM_REMATCH && game.obc_last_battle_code.empty();
         put_panel(area, row == screen.cursor ? PANEL_SELECTED : PANEL_PLAIN);
         if (row == screen.cursor) put_text(14, middle, ">");
-        put_text(22, middle, rows[row], {.ink = unavailable ? GREY : INK, .width = width - 18});
+        put_text(area.x + width / 2, middle, rows[row],
+                 {.ink = unavailable ? GREY : INK, .align = ALIGN_CENTER, .width = width - 22});
     }
     if (screen.trading() && OBC_OUTBOX_FILLED()) {
         OBC_DRAW_OUTBOX(200, 24);
@@ -90,10 +93,13 @@ void draw_root(const CodeCenterView& screen) {
 void draw_side_panel(const monster_record& mon) {
     put_panel({139, 23, 109, 114}, PANEL_INSET);
     put_creature({194, 53}, mon.species, mon.variant);
+    int best = 1;
+    for (const Stat stat : ALL_STATS) best = std::max(best, GET_STAT(mon, stat));
     for (const Stat stat : ALL_STATS) {
         const double middle = 86 + 9 * static_cast<int>(stat);
-        put_text(152, middle, to_upper(stat_name_string[stat]) + ": ", {.ink = INK_SOFT, .font = FONT_SMALL});
-        put_text(236, middle, std::to_string(GET_STAT(mon, stat)), {.font = FONT_SMALL, .align = ALIGN_RIGHT});
+        put_text(146, middle, to_upper(stat_name_string[stat]) + ": ", {.ink = INK_SOFT, .font = FONT_SMALL});
+        put_text(202, middle, std::to_string(GET_STAT(mon, stat)), {.font = FONT_SMALL, .align = ALIGN_RIGHT});
+        put_rectangle({206, middle - 1, std::ceil(36.0 * GET_STAT(mon, stat) / best), 3}, INK_SELECTED);
     }
 }
 
@@ -101,11 +107,11 @@ void draw_pick_row(int row, bool chosen) {
     const monster_record& mon = game.monsters[row];
     const double top = 23 + 19 * row;
     if (chosen) put_chosen_line({7, top, 131, 19});
-    if (mon.empty()) return put_text(52, top + 9, "---", {.ink = GREY});
-    put_portrait_strip({27, top + 9}, mon.species, 16, 0.5);
-    put_mini({41, top + 9}, mon.species, mon.variant);
-    put_text(52, top + 5, fitted(monster_name(mon), NAME_WIDTH));
-    put_text(52, top + 14, to_upper(level_text(mon.level)), {.ink = INK_SOFT, .font = FONT_SMALL});
+    if (mon.empty()) return put_text(57, top + 9, "---", {.ink = GREY});
+    put_portrait_strip({28, top + 9}, mon.species, 17);
+    put_mini({47, top + 9}, mon.species, mon.variant);
+    put_text(57, top + 5, fitted(monster_name(mon), NAME_WIDTH));
+    put_text(57, top + 14, to_upper(level_text(mon.level)), {.ink = INK_SOFT, .font = FONT_SMALL});
 }
 
 void draw_pick(const CodeCenterView& screen) {
@@ -162,8 +168,8 @@ void draw_confirm_trade(const CodeCenterView& screen) {
 
 void draw_message(const CodeCenterView& screen) {
     draw_window(screen);
-    put_centred({CENTRE, 48}, spr_code_center_emblem, static_cast<int>(screen.center));
-    put_block(97, screen.message, 200);
+    put_centred({CENTRE, 92}, spr_code_center_emblem, static_cast<int>(screen.center));
+    put_block(44, screen.message, 200);
     put_text(CENTRE, 129, ui_text(UI_GO_ON), {.ink = GREY, .align = ALIGN_CENTER});
 }
 
@@ -175,22 +181,21 @@ void draw_customize(int cursor) {
     const std::string values[CUSTOM_ROWS] = {fmt::format("{}/{}", game.obc_cfg_bg + 1, OBC_ARENA_COUNT),
                                              fmt::format("{}/{}", game.obc_cfg_img + 1, OBC_PICTURE_COUNT),
                                              ui_text(UI_FIRST_MUSIC + game.obc_cfg_bgm)};
-    put_rectangle({0, 0, 112, 119}, BLACK, 0.6);
-    put_text(56, 11, ui_text(UI_CUSTOMIZE), {.ink = WHITE, .align = ALIGN_CENTER, .width = 104});
-    put_rectangle({8, 19, 96, 1}, WHITE);
+    put_rectangle({0, 0, 120, 108}, BLACK, 0.6);
+    put_text(60, 10, ui_text(UI_CUSTOMIZE), {.ink = WHITE, .align = ALIGN_CENTER, .width = 104});
+    put_rectangle({8, 17, 104, 1}, WHITE);
     for (int row = 0; row < CUSTOM_ROWS; ++row) {
         const Pen pen{.ink = row == cursor ? YELLOW : WHITE, .align = ALIGN_CENTER, .width = 104};
-        put_text(56, 32 + 30 * row, ui_text(UI_FIRST_CUSTOM_LABEL + row), pen);
-        put_text(56, 44 + 30 * row, "< " + values[row] + " >", pen);
+        put_text(60, 27 + 25 * row, ui_text(UI_FIRST_CUSTOM_LABEL + row), pen);
+        put_text(60, 37 + 25 * row, "< " + values[row] + " >", pen);
     }
-    put_rectangle({0, 119, SCREEN_WIDTH, 25}, INK);
-    put_block(131, ui_text(UI_CUSTOMIZE_HINT), 240, CREAM);
+    put_block(125, ui_text(UI_CUSTOMIZE_HINT), 240, CREAM);
 }
 
 }  // namespace
 
 void draw_code_center(const CodeCenterView& screen) {
-    draw_header(screen);
+    if (screen.state != OBC_STATE_CUSTOMIZE) draw_header(screen);
     switch (screen.state) {
         case OBC_STATE_ROOT: return draw_root(screen);
         case OBC_STATE_PICK: return draw_pick(screen);

@@ -14,8 +14,8 @@ constexpr int UI_POINT_AT_ELEMENT = 323, UI_TAKES = 324, UI_TIMES = 325, UI_FROM
 constexpr int UI_FREE_POINTS = 821, UI_START_EDITING = 822, UI_EDITING = 823;
 
 // The right edges of the points page's columns, and its sliders.
-constexpr double STAT_COLUMN = 100, AFFINITY_COLUMN = 132, EFFORT_COLUMN = 164;
-constexpr double TRACK_LEFT = 178, TRACK_LENGTH = 58, POINTS_PER_PIXEL = 4.33;
+constexpr double STAT_COLUMN = 148, AFFINITY_COLUMN = 174, EFFORT_COLUMN = 200;
+constexpr double TRACK_LEFT = 22, TRACK_LENGTH = 58, POINTS_PER_PIXEL = 4.33;
 constexpr Color AFFINITY_FILL = hex(0xF27BB0), EFFORT_FILL = hex(0x5FB4FF);
 enum Knob { KNOB_RESTING, KNOB_HELD };
 
@@ -36,12 +36,12 @@ void draw_points_line(const InfoView& screen, Stat stat) {
     const bool chosen = stat == screen.stat_line;
     const bool editing = chosen && screen.page == INFO_PAGE_POINTS_EDIT;
     if (editing) {
-        put_chosen_line({10, middle - 6, 236, 13});
+        put_chosen_line({10, middle - 6, 193, 13});
     } else if (chosen) {
         put_sprite(11, middle - 3, spr_cursor_white, 2);
     }
     const Pen figures{.ink = editing ? INK : theme_inks().text, .align = ALIGN_RIGHT};
-    put_text(22, middle, stat_name_string[stat], {.ink = editing ? INK : theme_inks().label});
+    put_text(87, middle, stat_name_string[stat], {.ink = editing ? INK : theme_inks().label});
     put_text(STAT_COLUMN, middle, std::to_string(GET_STAT(mon, stat)), figures);
     put_text(AFFINITY_COLUMN, middle, std::to_string(mon.affinity[stat]), figures);
     put_text(EFFORT_COLUMN, middle, std::to_string(mon.effort[stat]), figures);
@@ -104,10 +104,11 @@ void draw_points_page(const InfoView& screen) {
     put_text(AFFINITY_COLUMN, 35, "AP's", {.ink = inks.label, .align = ALIGN_RIGHT});
     put_text(EFFORT_COLUMN, 35, "EP's", {.ink = inks.label, .align = ALIGN_RIGHT});
 
-    put_text(211, 25, ui_text(UI_FREE_POINTS), {.ink = inks.label, .align = ALIGN_CENTER, .width = 72});
-    put_text(211, 35, std::to_string(available_points(mon)), {.ink = inks.text, .align = ALIGN_CENTER});
+    put_paragraph(227, 47, ui_text(UI_FREE_POINTS), {.ink = inks.label, .align = ALIGN_CENTER, .width = 42});
+    put_panel({211, 65, 33, 18}, PANEL_SELECTED);
+    put_text(227, 73, std::to_string(available_points(mon)), {.align = ALIGN_CENTER});
 
-    put_well({8, 42, 240, 82});
+    put_well({8, 42, 197, 82});
     for (const Stat stat : ALL_STATS) draw_points_line(screen, stat);
     if (screen.mode == InfoMode::BATTLE) return;
     put_text(128, 131, ui_text(screen.page == INFO_PAGE_POINTS_EDIT ? UI_EDITING : UI_START_EDITING),

@@ -40,7 +40,7 @@ std::string figure_text(int move, int move_record::*figure) {
 
 /// A label on the left of an area's line and its value on the right.
 void put_figure(double left, double right, double middle, int label, std::string_view value) {
-    put_text(left, middle, ui_text(label), {.ink = theme_inks().label, .width = right - left - 18});
+    put_text(left, middle, ui_text(label), {.ink = theme_inks().label, .width = right - left - 16});
     put_text(right, middle, value, {.ink = theme_inks().text, .align = ALIGN_RIGHT});
 }
 
@@ -63,42 +63,43 @@ void draw_move_slot(const InfoView& screen, int slot) {
 }
 
 void draw_chosen_move(int move) {
-    put_figure(103, 156, 96, UI_POWER, figure_text(move, &move_record::power));
-    put_figure(163, 226, 96, UI_ACCURACY, figure_text(move, &move_record::accuracy));
+    put_figure(101, 144, 96, UI_POWER, figure_text(move, &move_record::power));
+    put_figure(149, 206, 96, UI_ACCURACY, figure_text(move, &move_record::accuracy));
     if (move != NONE) put_centred({238, 96}, spr_move_type, movedex[move].category);
 }
 
-/// The two icons and the uses, ending at `right`.
-void put_move_facts(double right, double middle, int move, std::string_view uses, Color ink) {
-    put_centred({right - 40, middle}, spr_icon_types, movedex[move].element);
-    put_centred({right - 24, middle}, spr_move_type, movedex[move].category);
-    put_text(right, middle, uses, {.ink = ink, .align = ALIGN_RIGHT});
+/// A line of the learn page, starting at `left`. Without a move it has no icons.
+void put_move_line(double left, double middle, int move, std::string_view name, std::string_view uses, Color ink) {
+    if (move != NONE) {
+        put_centred({left + 6, middle}, spr_icon_types, movedex[move].element);
+        put_centred({left + 21, middle}, spr_move_type, movedex[move].category);
+    }
+    put_text(left + 36, middle, name, {.ink = ink, .width = 94});
+    put_text(left + 143, middle, uses, {.ink = ink, .align = ALIGN_RIGHT});
 }
 
 void draw_replaced_move(const MoveSlot& slot) {
     const ThemeInks& inks = theme_inks();
     put_card({4, 17, 249, 23});
-    put_text(12, 28, ui_text(UI_REPLACING), {.ink = inks.label, .width = 68});
-    put_text(84, 28, slot.empty() ? NOTHING : move_name(slot.move), {.ink = inks.text, .width = 108});
-    if (!slot.empty()) put_move_facts(244, 28, slot.move, std::to_string(movedex[slot.move].uses), inks.text);
+    put_text(12, 28, ui_text(UI_REPLACING), {.ink = inks.label, .width = 84});
+    if (slot.empty()) return put_move_line(100, 28, NONE, NOTHING, "", inks.text);
+    put_move_line(100, 28, slot.move, move_name(slot.move), std::to_string(movedex[slot.move].uses), inks.text);
 }
 
 void draw_learnset_line(const InfoView& screen, const learnset& entries, int line) {
-    constexpr double NAME_X = 20, RIGHT = 167;
+    constexpr double LEFT = 24;
     const int index = screen.learn_cursor + line;
     const bool listed = index < std::ssize(entries);
     const bool in_reach = listed && entries[index].level <= screen.mon().level;
     const double top = 46 + 19 * line, middle = top + 8;
     const Color ink = put_list_line({9, top, 162, 17}, line == 0, in_reach);
-    if (!listed) {
-        put_text(NAME_X, middle, NOTHING, {.ink = ink});
-        put_text(RIGHT, middle, "--", {.ink = ink, .align = ALIGN_RIGHT});
-        return;
-    }
+    if (!listed) return put_move_line(LEFT, middle, NONE, NOTHING, "--", ink);
     const auto [move, level] = entries[index];
-    put_text(NAME_X, middle, in_reach ? move_name(move) : fmt::format("{} {}", ui_text(UI_LEARNED_AT), level),
-             {.ink = ink, .width = 98});
-    put_move_facts(RIGHT, middle, move, in_reach ? std::to_string(movedex[move].uses) : "??", ink);
+    if (in_reach) {
+        put_move_line(LEFT, middle, move, move_name(move), std::to_string(movedex[move].uses), ink);
+    } else {
+        put_move_line(LEFT, middle, move, fmt::format("{} {}", ui_text(UI_LEARNED_AT), level), "??", ink);
+    }
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void draw_moves_page(const InfoView& screen) {
     if (screen.move_slot != NONE) {
         draw_chosen_move(mon.moves[screen.move_slot].move);
     } else if (screen.mode != InfoMode::STORED) {
-        put_text(174, 96, ui_text(UI_CHOOSE_MOVE), {.ink = theme_inks().label, .align = ALIGN_CENTER, .width = 146});
+        put_text(112, 96, ui_text(UI_CHOOSE_MOVE), {.ink = theme_inks().label, .width = 134});
     }
     put_card(BOTTOM_CARD);
     put_note(BOTTOM_CARD, slot_description(mon, screen.move_slot == NONE ? 0 : screen.move_slot), 224);
@@ -127,13 +128,9 @@ void draw_learn_page(const InfoView& screen) {
     const bool in_reach = screen.learn_cursor < std::ssize(entries) && entries[screen.learn_cursor].level <= mon.level;
     const int move = in_reach ? entries[screen.learn_cursor].move : NONE;
     put_card({178, 41, 75, 66});
-    const auto put_big_figure = [](double top, int label, const std::string& value) {
-        put_text(215, top, ui_text(label), {.ink = theme_inks().label, .align = ALIGN_CENTER, .width = 66});
-        put_well({195, top + 7, 40, 15});
-        put_text(215, top + 14, value, {.ink = theme_inks().text, .align = ALIGN_CENTER});
-    };
-    put_big_figure(50, UI_POWER, figure_text(move, &move_record::power));
-    put_big_figure(79, UI_ACCURACY, figure_text(move, &move_record::accuracy));
+    put_mini({215, 92}, shown_species(mon), mon.variant);
+    put_figure(184, 247, 54, UI_POWER, figure_text(move, &move_record::power));
+    put_figure(184, 247, 73, UI_ACCURACY, figure_text(move, &move_record::accuracy));
 
     put_card(BOTTOM_CARD);
     put_note(BOTTOM_CARD, in_reach ? move_description(move) : ui_text(UI_TOO_ADVANCED), 221);

@@ -56,13 +56,13 @@ void draw_picture(const InfoView& screen) {
 }
 
 void draw_marks(const monster_record& mon) {
-    Point place{84, 98};
+    Point place{14, 98};
     if (mon.variant != VARIANT_NORMAL) {
         put_centred(place, spr_status_effects,
                     mon.dark()                           ? MARK_DARK
                     : mon.variant <= VARIANT_LAST_UNIQUE ? MARK_UNIQUE
                                                          : MARK_REBORN);
-        place.x -= 13;
+        place.x += 11;
     }
     if (affinity_total(mon) == MAX_AFFINITY_TOTAL) put_centred(place, spr_status_effects, MARK_FULL_BOND);
 }
@@ -88,19 +88,19 @@ void draw_stats(const monster_record& mon) {
 void draw_history(const InfoView& screen) {
     const ThemeInks& inks = theme_inks();
     const monster_record& mon = screen.mon();
-    put_text(12, 118, ui_text(UI_EXPERIENCE), {.ink = inks.label, .width = 74});
-    put_experience_bar({90, 115, 72, 6}, mon);
-    put_text(245, 118, fmt::format("{}/{}", round(mon.experience), exp_needed(mon.level)),
-             {.ink = inks.text, .align = ALIGN_RIGHT, .width = 80});
-    put_text(12, 131, ui_text(UI_FIRST_OWNER), {.ink = inks.label, .width = 74});
-    put_text(90, 131, fitted(OBC_MONSTER_OT(screen.row), 154), {.ink = inks.text});
+    const Pen label{.ink = inks.label, .align = ALIGN_RIGHT, .width = 84};
+    put_text(95, 118, ui_text(UI_EXPERIENCE), label);
+    put_experience_bar({101, 115, 40, 6}, mon);
+    put_text(145, 118, fmt::format("{}/{}", round(mon.experience), exp_needed(mon.level)), {.ink = inks.text});
+    put_text(95, 131, ui_text(UI_FIRST_OWNER), label);
+    put_text(101, 131, fitted(OBC_MONSTER_OT(screen.row), 144), {.ink = inks.text});
 }
 
 void draw_summary_menu(SummaryEntry entry) {
     const bool on_name = entry == SummaryEntry::NICKNAME;
-    put_chosen_line({9, on_name ? 112.0 : 125.0, 238, 13});
-    put_text(22, 118, ui_text(UI_NICKNAME), {.ink = on_name ? INK : theme_inks().text});
-    put_text(22, 131, ui_text(UI_CHANGE_FORM), {.ink = on_name ? theme_inks().text : INK});
+    put_chosen_line({56, on_name ? 112.0 : 125.0, 144, 13});
+    put_text(69, 118, ui_text(UI_NICKNAME), {.ink = on_name ? INK : theme_inks().text});
+    put_text(69, 131, ui_text(UI_CHANGE_FORM), {.ink = on_name ? theme_inks().text : INK});
     put_sprite(on_name ? 14 : 19, on_name ? 24 : PICTURE.y, spr_cursor);
 }
 
@@ -134,7 +134,8 @@ void draw_creature_card(const InfoView& screen) {
     put_text(PICTURE.x, 24, fitted(monster_name(mon), 82), {.ink = theme_inks().text, .align = ALIGN_CENTER});
     put_centred(PICTURE, spr_info_stage, game.menu_theme);
     draw_picture(screen);
-    put_text(10, 98, ui_text(UI_LEVEL_SHORT) + std::to_string(mon.level), {.ink = theme_inks().text});
+    put_text(89, 98, ui_text(UI_LEVEL_SHORT) + std::to_string(mon.level),
+             {.ink = theme_inks().text, .align = ALIGN_RIGHT});
     draw_marks(mon);
 }
 

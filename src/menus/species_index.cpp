@@ -72,13 +72,13 @@ void draw_counters() {
     const int unseen = std::ranges::count(game.capture_data, CAPTURE_UNSEEN);
     const int owned = std::ranges::count(game.capture_data, CAPTURE_CAUGHT);
     const Pen pen{.ink = NUMBER_INK, .font = FONT_SMALL, .align = ALIGN_CENTER};
-    put_text(34, 132, fmt::format("{} {}", ui_text(UI_SEEN), monster_count - unseen), pen);
-    put_text(93, 132, fmt::format("{} {}", ui_text(UI_CAUGHT), owned), pen);
+    put_text(42, 132, fmt::format("{} {}", ui_text(UI_SEEN), monster_count - unseen), pen);
+    put_text(96, 132, fmt::format("{} {}", ui_text(UI_CAUGHT), owned), pen);
 }
 
 void draw_list() {
     put_sprite(0, 0, spr_vorltech_dex, BACKDROP_LIST);
-    put_centred({228, 133}, spr_controls_mini, text_state.language);
+    put_centred({202, 133}, spr_controls_mini, text_state.language);
     const Point picture{64, 62.0 + next_hobble()};
     if (seen(selected)) {
         put_creature(picture, selected, VARIANT_NORMAL, {.xscale = 2, .yscale = 2, .tint = tint_of(selected)});

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/areas.h"
 #include "data/game_state.h"
 #include "foundation/localization.h"
@@ -17,7 +19,7 @@ enum Hand { HAND_POINTING, HAND_HOLDING, HAND_LOOKING };
 
 constexpr Point BOX_CORNER{82, 19};
 constexpr Point LABEL{150, 29};
-constexpr double BUTTON_STEP = 45;
+constexpr double BUTTON_STEP = 45, HAND_HEIGHT = 13;
 
 Point box_slot(int line, int column) { return {98.0 + 21 * column, 49.0 + 20 * line}; }
 Point party_slot(int row) { return {237, 17.0 + 22 * row}; }
@@ -70,17 +72,17 @@ void draw_party_column(const StorageView& screen) {
 void draw_details(const monster_record& mon) {
     constexpr int LEFT = 8, WIDTH = 68;
     const Pen pen{.ink = WHITE, .width = WIDTH};
-    put_creature({41, 39}, mon.species, mon.variant);
-    put_text(LEFT, 80, fitted(monster_name(mon), WIDTH - 4) + "/", pen);
-    put_text(LEFT, 91, species_name(mon.species), pen);
-    put_text(LEFT, 103, ui_text(UI_LEVEL_SHORT) + std::to_string(mon.level), pen);
-    put_element({LEFT + 6, 117}, mondex[mon.species].element1, WHITE);
-    put_element({LEFT + 6, 131}, mondex[mon.species].element2, WHITE);
+    put_creature({41, 104}, mon.species, mon.variant);
+    put_text(LEFT, 11, fitted(monster_name(mon), WIDTH - 4) + "/", pen);
+    put_text(LEFT, 22, species_name(mon.species), pen);
+    put_text(LEFT, 33, ui_text(UI_LEVEL_SHORT) + std::to_string(mon.level), pen);
+    put_element({LEFT + 6, 47}, mondex[mon.species].element1, WHITE);
+    put_element({LEFT + 6, 61}, mondex[mon.species].element2, WHITE);
 }
 
 void draw_details_panel(const StorageView& screen) {
     put_panel({2, 2, 79, 141}, PANEL_DARK);
-    put_sprite(6, 6, spr_pc_scanner);
+    put_sprite(6, 71, spr_pc_scanner);
     if (screen.carry.active()) {
         draw_details(*screen.carry.mon);
     } else if (screen.row() != NONE && !game.monsters[screen.row()].empty()) {
@@ -91,14 +93,14 @@ void draw_details_panel(const StorageView& screen) {
 void draw_hand(const StorageView& screen) {
     if (screen.zone == StorageZone::BUTTONS) {
         const Rect button = button_area(screen.button);
-        return put_sprite(button.x + button.width / 2, button.y + 13, spr_pc_cursor, HAND_POINTING, {.yscale = -1});
+        return put_sprite(button.x + button.width - 6, button.y + 11, spr_pc_cursor, HAND_POINTING, {.yscale = -1});
     }
     const bool on_header = screen.zone == StorageZone::HEADER;
     const Point slot = screen.zone == StorageZone::PARTY ? party_slot(screen.party_row)
                                                          : box_slot(on_header ? -1 : screen.line, screen.column);
     if (screen.carry.active()) {
         put_mini({slot.x + 4, slot.y - 4}, screen.carry.mon->species, screen.carry.mon->variant);
-        put_sprite(slot.x + 7, slot.y - 5, spr_pc_cursor, HAND_HOLDING);
+        put_sprite(slot.x + 7, std::max(slot.y - 5, HAND_HEIGHT), spr_pc_cursor, HAND_HOLDING);
     } else if (on_header) {
         put_sprite(LABEL.x + 28, LABEL.y, spr_pc_cursor, HAND_POINTING);
     } else {
