@@ -19,7 +19,6 @@ constexpr Color BAR_TRACK = hex(0x45395A);
 constexpr Color BAR_HEALTHY = hex(0x5DBB54), BAR_HURT = hex(0xFFD447), BAR_FAILING = hex(0xE5484D);
 constexpr Color BAR_EXPERIENCE = hex(0x5FB4FF);
 constexpr Color CHOSEN_LINE = hex(0xFFE27A);
-constexpr int ARROW_RIGHT = 2;
 
 constexpr int HOBBLE_FRAMES = 10;
 constexpr int HOBBLE[] = {0, 1, 2, 1, 0, -1, -2, -1};

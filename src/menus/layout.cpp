@@ -1,9 +1,13 @@
 #include "menus/layout.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "foundation/button.h"
+#include "foundation/input.h"
 #include "foundation/localization.h"
 #include "foundation/sprites.h"
+#include "runtime/entities.h"
 #include "runtime/sprite.h"
 
 namespace vorlani {
@@ -22,9 +26,10 @@ int capital_middle(Font face) {
 }
 
 void draw_line(double x, double middle, std::string_view words, Font face, const Pen& pen) {
-    format(pen.ink, 1, face, pen.align, ALIGN_TOP);
+    format(pen.ink, pen.opacity, face, pen.align, ALIGN_TOP);
     const Point origin = screen_origin();
     draw_text(origin.x + x, origin.y + middle - capital_middle(face), words);
+    alpha(1);
 }
 
 }  // namespace
@@ -48,6 +53,11 @@ void put_rectangle(Rect area, Color fill, double opacity) {
     format(fill, opacity);
     draw_rectangle(on_screen(area));
     alpha(1);
+}
+
+bool touch_buttons_shown() {
+    const Button* button = first<Button>();
+    return button && button->shown && !input_state.USING_GAMEPAD;
 }
 
 Font menu_font(Font latin) {
@@ -77,8 +87,35 @@ void put_text_box(Rect area, std::string_view words, Pen pen) {
         if (text_state.language == LANG_JAPANESE) line_step = KANA_LINE_STEP;
         if (menu_font() != FONT_CJK) line_step = SMALL_LINE_STEP;
     }
+    font(menu_font(pen.font));
+    std::vector<std::string_view> lines = wrap_text(words, pen.width);
+    lines.resize(std::min<std::size_t>(lines.size(), area.height / line_step));
     const double x = area.x + (pen.align == ALIGN_CENTER ? std::floor(area.width / 2) : 0);
-    put_paragraph(x, area.y + line_step / 2, words, pen, line_step);
+    double middle = area.y + line_step / 2;
+    for (std::string_view line : lines) {
+        draw_line(x, middle, line, menu_font(pen.font), pen);
+        middle += line_step;
+    }
+}
+
+void put_yes_no(double center, double middle, bool yes_chosen, Color ink) {
+    constexpr int APART = 48;
+    const double yes_x = center - 30;
+    put_text(yes_x, middle, ui_text(UI_YES), {.ink = ink});
+    put_text(yes_x + APART, middle, ui_text(UI_NO), {.ink = ink});
+    put_sprite(yes_x - 10 + (yes_chosen ? 0 : APART), middle - 3, spr_cursor_white, ARROW_CHOSEN);
+}
+
+void put_heading(std::string_view words) {
+    put_text(SCREEN_WIDTH / 2, 6, words, {.ink = WHITE, .align = ALIGN_RIGHT, .width = 124});
+}
+
+void draw_overlay_message(std::string_view words, double shade, double scale) {
+    constexpr int WIDTH = 220, LINE_HEIGHT = 12;
+    fill_screen(shade, BLACK);
+    format(WHITE, 1, menu_font(), ALIGN_CENTER, ALIGN_MIDDLE);
+    draw_text(gui_width() / 2, gui_height() / 2, words, {scale, scale, LINE_HEIGHT, WIDTH});
+    format(WHITE, 1, FONT_MAIN, ALIGN_LEFT, ALIGN_TOP);
 }
 
 void draw_scrolling_backdrop(Sprite pattern, int frame) {

@@ -19,6 +19,12 @@ void put_panel(Rect area, PanelStyle style = PANEL_PLAIN);
 void put_row_bar(Rect area);
 void put_rectangle(Rect area, Color fill, double opacity = 1);
 
+/// The frames of spr_cursor_white and spr_cursor_black.
+enum ArrowFrame { ARROW_UP, ARROW_DOWN, ARROW_RIGHT, ARROW_LEFT, ARROW_CHOSEN };
+
+/// The touch buttons lie over the lower corners, so long texts had better keep between them.
+bool touch_buttons_shown();
+
 /// A Latin font, or FONT_CJK in the languages that need it.
 Font menu_font(Font latin = FONT_MAIN);
 
@@ -28,17 +34,28 @@ struct Pen {
     HAlign align = ALIGN_LEFT;
     /// The room there is. A line that is wider is set in the small font; a paragraph wraps at it.
     double width = SCREEN_WIDTH;
+    double opacity = 1;
 };
 
 /// One line, whose capitals are centred on `middle` in every font and language.
 void put_text(double x, double middle, std::string_view words, const Pen& pen = {});
 /// Wrapped lines, the first of them centred on `middle`. Gives the number of lines.
 int put_paragraph(double x, double middle, std::string_view words, const Pen& pen, int line_step = LINE_STEP);
-/// Wrapped lines from the top of the area down, in the small font when they would not fit otherwise.
+/// Wrapped lines from the top of the area down, in the small font when they would not fit otherwise. Lines
+/// that do not fit even then are left out.
 void put_text_box(Rect area, std::string_view words, Pen pen = {});
+/// The two answers on either side of `center`, with the cursor at one of them.
+void put_yes_no(double center, double middle, bool yes_chosen, Color ink = INK);
+/// On the tab at the top of spr_options.
+void put_heading(std::string_view words);
+
+/// In the GUI pass: darkens the whole screen and writes in the middle of it.
+void draw_overlay_message(std::string_view words, double shade, double scale);
 
 /// Fills the screen with a pattern that drifts a little further with every call.
 void draw_scrolling_backdrop(Sprite pattern, int frame = 0);
+
+inline constexpr int CONTROL_BAR_TOP = 128;
 
 /// The dark strip along the bottom of a full-screen menu, with a line of help in it.
 inline constexpr int HINT_LINE_TOP = 131;

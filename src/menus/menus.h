@@ -16,5 +16,7 @@ void return_to_device();
 
 /// The bob of small creature pictures, 1 or -1. It turns every 12 frames.
 int mon_hop();
+/// The frame for animated marks, such as the red arrow.
+int menu_animation();
 
 }  // namespace vorlani

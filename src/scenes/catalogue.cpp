@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/game_state.h"
+#include "menus/neighbours.h"
 #include "overworld/neighbours.h"
 
 namespace vorlani {
@@ -26,6 +27,7 @@ SceneScript find_scene(std::string_view name) {
 }
 
 void start_duplicate_code_scene() { start_scene(scene_trade_duplicate_call, {game.px, game.py}); }
+void start_flight(Point starter) { start_scene(scene_fly_away, starter); }
 void start_fairy_island_intro() { start_scene(fairy_island_intro, {game.px, game.py}); }
 
 }  // namespace vorlani
