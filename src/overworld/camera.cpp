@@ -103,6 +103,9 @@ void Camera::on_alarm(int index) {
 void Camera::update() {
     ensure_touch_buttons(depth);
     if (const Battle* battle = first<Battle>()) {
+        // A battle on the map and its party screens need the whole screen, so the zoom that led to it ends.
+        _cam_width = SCREEN_WIDTH;
+        _cam_height = SCREEN_HEIGHT;
         jump_to(battle->x + SCREEN_WIDTH / 2, battle->y + SCREEN_HEIGHT / 2);
         return;
     }
