@@ -47,6 +47,8 @@ const Rule& rule_for(double frame) {
 
 Obstacle::Obstacle() { sprite_index = spr_obstacles; }
 
+int Obstacle::tool() const { return rule_for(image_index).tool; }
+
 void Obstacle::update() {
     sort_against_rider();
     if (destructing || !addressed() || battle_starting() || battle_exists()) return;

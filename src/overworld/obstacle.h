@@ -12,6 +12,9 @@ public:
 
     Obstacle();
 
+    /// The item that clears it; NONE when nothing does.
+    int tool() const;
+
     void update() override;
     void draw() override;
 

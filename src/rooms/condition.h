@@ -34,6 +34,7 @@ public:
     static Condition parse(std::string_view text);
 
     bool holds(const Facts& facts) const;
+    bool unconditional() const { return form_ == Form::All && parts_.empty(); }
 
 private:
     class Parser;

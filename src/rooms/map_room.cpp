@@ -52,19 +52,25 @@ double story_fact(Fact fact, int index) {
     return 0;
 }
 
+std::unique_ptr<Entity> make_placed(const placed_instance& instance) {
+    std::unique_ptr<Entity> entity = make_kind(instance.kind);
+    if (!entity) return nullptr;
+    entity->x = instance.x;
+    entity->y = instance.y;
+    entity->image_index = instance.frame;
+    entity->image_xscale = instance.xscale;
+    entity->image_yscale = instance.yscale;
+    apply_overrides(*entity, instance, false);
+    return entity;
+}
+
 void set_up_instance(const placed_instance& instance) {
     const bool present = instance.present.holds(story_fact);
     if (!present && instance.setup.empty()) return;
 
-    std::unique_ptr<Entity> made = make_kind(instance.kind);
+    std::unique_ptr<Entity> made = make_placed(instance);
     if (!made) return complain(instance, "The kind " + instance.kind);
     Entity& entity = *made;
-    entity.x = instance.x;
-    entity.y = instance.y;
-    entity.image_index = instance.frame;
-    entity.image_xscale = instance.xscale;
-    entity.image_yscale = instance.yscale;
-    apply_overrides(entity, instance, false);
     add_entity(std::move(made));
     apply_overrides(entity, instance, true);
 
