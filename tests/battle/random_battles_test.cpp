@@ -59,8 +59,6 @@ protected:
     }
 
     void play_a_little() {
-        if (battle().menu == BATTLE_PARTY && chance(30)) battle().send_in(range(0, PARTY_SIZE - 1));
-        if (battle().menu == BATTLE_PARTY && chance(10)) battle().leave_party_screen();
         // Most of a battle is spent waiting, which proves nothing.
         int& timer = battle().alarm[Battle::TIMER_MESSAGE];
         if (timer > 30 && chance(50)) timer = 30;

@@ -53,7 +53,6 @@ void carry_out(Battle& battle) {
 void start_action(Battle& battle, Side attacker) {
     battle.attacker = attacker;
     battle.defender = target_of(battle, attacker);
-    battle.battle_msg[0] = battle.sides[attacker].move_msg;
     battle.enter(is_players(attacker) ? BATTLE_PLAYER_ACTS : BATTLE_ENEMY_ACTS);
 }
 
