@@ -15,7 +15,7 @@ namespace vorlani {
 namespace {
 
 void require_assets() {
-    for (const char* name : {"assets/sprites", "assets/fonts", "assets/sounds", "Localization"}) {
+    for (const char* name : {"assets/sprites", "assets/fonts", "assets/sounds", "assets/rooms", "Localization"}) {
         const std::filesystem::path folder = program_folder() / name;
         if (!std::filesystem::is_directory(folder)) {
             throw std::runtime_error(fmt::format("{} is missing; run ./play.sh to make it", folder.string()));

@@ -1,8 +1,10 @@
 #include "drive/state.h"
 
+#include "battle/battle.h"
 #include "data/game_state.h"
 #include "data/monster_fields.h"
 #include "data/party.h"
+#include "runtime/entities.h"
 #include "runtime/room.h"
 #include "runtime/runtime.h"
 #include "runtime/system.h"
@@ -35,6 +37,7 @@ Json each_in_party(Json (*describe)(const monster_record&)) {
 }  // namespace
 
 Json describe_state() {
+    const Battle* battle = first<Battle>();
     return Json::object({
         {"frame", runtime().frame()},
         {"room", current_room().name()},
@@ -48,6 +51,7 @@ Json describe_state() {
         {"badges", game.badges},
         {"party", each_in_party(fields_of)},
         {"stats", each_in_party(stats_of)},
+        {"battle", battle ? Json(battle->menu) : Json(nullptr)},
         {"text", runtime().drawn_texts()},
         {"clipboard", clipboard_text()},
     });
