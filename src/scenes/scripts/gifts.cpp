@@ -7,6 +7,7 @@
 #include "data/party.h"
 #include "foundation/localization.h"
 #include "scenes/scripts/cast.h"
+#include "scenes/strays.h"
 
 namespace vorlani {
 namespace {
@@ -124,8 +125,7 @@ void scene_alt_start_02(Scene& scene) {
     scene.tell(1000, 1004);
     scene.PLAY_SFX(snd_cat);
     scene.tell(1005, 1008);
-    stray_joins(scene, puppet<Monster>(scene.player + tiles(-1, 0)), stray_species({SPUD, TOOLA, LEMA}),
-                QUEST_ALT_START_2);
+    stray_joins(scene, puppet<Monster>(scene.player + tiles(-1, 0)), stray_in_the_crate_species(), QUEST_ALT_START_2);
 }
 
 void scene_alt_start_03(Scene& scene) {
@@ -240,6 +240,8 @@ void scene_20_captures(Scene& scene) {
 }
 
 }  // namespace
+
+int stray_in_the_crate_species() { return stray_species({SPUD, TOOLA, LEMA}); }
 
 Chapter gift_scenes() {
     return {

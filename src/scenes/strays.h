@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vorlani {
+
+/// Which of Nuu's starters snores in Passaway Caves. It goes by the player's own, and its figure has to agree.
+int stray_in_the_crate_species();
+
+}  // namespace vorlani
