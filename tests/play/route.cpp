@@ -9,6 +9,7 @@
 #include "data/areas.h"
 #include "data/game_state.h"
 #include "data/party.h"
+#include "overworld/doors.h"
 #include "overworld/people.h"
 #include "overworld/pickups.h"
 #include "rooms/map_room.h"
@@ -191,6 +192,10 @@ void Journey::run(const Errand& errand) {
         do {
             if (!bot_.approach(named_goal(errand.words))) bot_.give_up("no way there");
         } while (!bot_.arrived());
+    } else if (verb == "leave") {
+        const Room here = current_room();
+        pursue(goal_of<DoorBase>([=](const DoorBase& door) { return door.room_to_go_to != here; }),
+               [&] { return current_room() != here; });
     } else if (verb == "push") {
         // For stretches on which a rest would undo what has been won.
         may_rest_ = false;
