@@ -50,11 +50,8 @@ void Pickups::update() {
 }
 
 void Pickups::take() {
-    if (item_to_give == NONE) {
-        game.moni += money_to_give;
-    } else {
-        inv_giveitem(item_to_give, item_quantity);
-    }
+    if (item_to_give != NONE) inv_giveitem(item_to_give, item_quantity);
+    if (money_to_give != NONE) game.moni += money_to_give;
     sfx(snd_item_found);
     SFX_EMPHASIZE();
     turn_page();

@@ -13,7 +13,7 @@ public:
     /// The placed frames.
     enum Picture { PARCEL, CAPTAL, PURSE, KEY, SURFBOARD, GLINT, ORB, FLASK };
 
-    /// NONE gives the money instead.
+    /// NONE when there is only money.
     int item_to_give = ITEM_CAPTAL;
     int item_quantity = 1;
     int money_to_give = NONE;

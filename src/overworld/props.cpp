@@ -25,7 +25,8 @@ constexpr int DUSKALINA_BATTLE_STAGE = 18;
 FairyChecker::FairyChecker() { sprite_index = spr_fairy_checker; }
 
 void FairyChecker::on_create() {
-    for (int species = target_monster; species < target_monster + FAIRY_FAMILY_SIZE; ++species) {
+    // The target is the last of its family.
+    for (int species = target_monster; species > target_monster - FAIRY_FAMILY_SIZE; --species) {
         if (is_species(species) && GET_CAP_DATA(species) == CAPTURE_CAUGHT) {
             ++image_index;
             return;

@@ -162,6 +162,14 @@ TEST_F(PickUps, AreTakenOnceAndStayTaken) {
     EXPECT_EQ(first<BerryBush>()->image_index, 1);
 }
 
+TEST_F(PickUps, OneWithAnItemAndMoneyGivesBoth) {
+    enter(FIELD, [] { place<Pickups>(2, 3, [](Pickups& purse) { purse.money_to_give = 2000; }); });
+    const int captals = inv_count(ITEM_CAPTAL);
+    confirm();
+    EXPECT_EQ(game.moni, 2500);
+    EXPECT_EQ(inv_count(ITEM_CAPTAL), captals + 1);
+}
+
 TEST_F(PickUps, OneThatAppearsLaterIsRegisteredHoweverManyRowsThereAre) {
     take_both();
     enter(FIELD, [] { place<Pickups>(5, 5); });

@@ -9,6 +9,7 @@
 #include "overworld/ambient.h"
 #include "overworld/doors.h"
 #include "overworld/player.h"
+#include "overworld/props.h"
 #include "overworld/terrain.h"
 #include "rooms/map_room.h"
 #include "rooms/set_up.h"
@@ -160,6 +161,20 @@ TEST_F(RoomsTest, ReiAndMomSendThePlayerOff) {
     hear_out(*character(MOM));
     EXPECT_EQ(game.quest[QUEST_MAIN], 5);
     EXPECT_TRUE(character(MOM)->actions.empty());
+}
+
+TEST_F(RoomsTest, EachFerryLampLightsForItsOwnFamily) {
+    for (int species = 114; species <= 129; ++species) {
+        game.capture_data.fill(CAPTURE_UNSEEN);
+        game.capture_data[species] = CAPTURE_CAUGHT;
+        enter(rm_worldmap, HOME_DOORSTEP);
+        const auto lamps = all_even_asleep<FairyChecker>();
+        ASSERT_EQ(lamps.size(), 4u);
+        for (const FairyChecker* lamp : lamps) {
+            const bool lit = static_cast<int>(lamp->image_index) % 2 == 1;
+            EXPECT_EQ(lit, species <= lamp->target_monster && species >= lamp->target_monster - 2) << species;
+        }
+    }
 }
 
 TEST_F(RoomsTest, TheWorldMapIsRebuiltWithinAFrame) {
