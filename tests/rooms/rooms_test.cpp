@@ -42,6 +42,10 @@ public:
         return nullptr;
     }
 
+    static void hear_out(Character& talker) {
+        for (const NpcBase::Action& action : std::vector(talker.actions)) action(talker);
+    }
+
     std::vector<std::string> complaints() const {
         std::vector<std::string> lines = platform.logged;
         std::erase_if(lines, [](const std::string& line) { return line.find(".map:") == line.npos; });
@@ -144,9 +148,6 @@ TEST_F(RoomsTest, TheFrontDoorLeadsHomeAndBack) {
 
 TEST_F(RoomsTest, ReiAndMomSendThePlayerOff) {
     constexpr int MOM = 0, REI = 2;
-    const auto hear_out = [](Character& talker) {
-        for (const NpcBase::Action& action : std::vector(talker.actions)) action(talker);
-    };
     enter(rm_worldmap, HOME_DOORSTEP);
     EXPECT_EQ(character(REI), nullptr);
     EXPECT_EQ(game.characters[REI], 0);
@@ -161,6 +162,27 @@ TEST_F(RoomsTest, ReiAndMomSendThePlayerOff) {
     hear_out(*character(MOM));
     EXPECT_EQ(game.quest[QUEST_MAIN], 5);
     EXPECT_TRUE(character(MOM)->actions.empty());
+}
+
+TEST_F(RoomsTest, RenaTakesTheLanternAndWakesItsFairyOnceGivenAHagstone) {
+    constexpr int RENA = 7;
+    const auto visit = [&] {
+        enter(rm_houses, BELOW_MOM);
+        hear_out(*character(RENA));
+        hear_out(*character(RENA));
+    };
+    game.quest[QUEST_MAIN] = 17;
+    inv_giveitem(ITEM_COLD_LANTERN);
+    visit();
+    visit();
+    EXPECT_EQ(inv_count(ITEM_COLD_LANTERN), 0);
+    EXPECT_EQ(inv_count(ITEM_FIRE_FAIRY), 0);
+
+    inv_giveitem(ITEM_HAGSTONE);
+    visit();
+    visit();
+    EXPECT_EQ(inv_count(ITEM_FIRE_FAIRY), 1);
+    EXPECT_EQ(inv_count(ITEM_HAGSTONE), 1);
 }
 
 TEST_F(RoomsTest, EachFerryLampLightsForItsOwnFamily) {
