@@ -9,6 +9,7 @@ namespace vorlani {
 inline constexpr std::string_view LAYER_COLLISION = "Collision";
 inline constexpr std::string_view LAYER_GRASS = "Grass";
 inline constexpr std::string_view LAYER_HOVERCRAFT = "Hovercraft";
+inline constexpr std::string_view LAYER_WATER = "Water";
 inline constexpr std::string_view LAYER_AREAS = "Areas";
 
 // A layer that the room lacks, and a cell outside the layer, hold no tile.

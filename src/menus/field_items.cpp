@@ -39,7 +39,8 @@ bool on_open_ground(const Player& player) {
         return solid->box().overlaps(player.box()) && !dynamic_cast<CollFollower*>(solid);
     };
     return std::ranges::none_of(all<CollisionBase>(), in_the_way) && !meeting<Cliff>(player) &&
-           !tile_meeting(player, player.x, player.y, LAYER_COLLISION);
+           !tile_meeting(player, player.x, player.y, LAYER_COLLISION) &&
+           !tile_meeting(player, player.x, player.y, LAYER_WATER);
 }
 
 bool hovercraft_allowed(const Player& player) {

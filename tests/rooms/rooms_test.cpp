@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 #include "data/game_state.h"
 #include "data/globals.h"
 #include "data/new_monsters.h"
 #include "foundation/tiles.h"
+#include "menus/field_items.h"
 #include "overworld/ambient.h"
 #include "overworld/doors.h"
 #include "overworld/player.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr Point HOME_DOORSTEP{2576, 3488};
 constexpr Point BELOW_MOM{160, 64};
+constexpr Point GARYS_YARD{7616, 2560};
+constexpr Point IN_THE_STRAIT{6880, 2656};
 
 class RoomsTest : public RuntimeFixture {
 public:
@@ -196,6 +200,47 @@ TEST_F(RoomsTest, EachFerryLampLightsForItsOwnFamily) {
             const bool lit = static_cast<int>(lamp->image_index) % 2 == 1;
             EXPECT_EQ(lit, species <= lamp->target_monster && species >= lamp->target_monster - 2) << species;
         }
+    }
+}
+
+TEST_F(RoomsTest, FlyGuyOwesThePassHoweverManyDoorsComeFirst) {
+    constexpr int FLY_GUY = 16;
+    enter(rm_houses, BELOW_MOM);
+    hear_out(*character(FLY_GUY));
+    EXPECT_FALSE(inv_hasitem(ITEM_FLIGHT_PASS));
+
+    inv_giveitem(ITEM_BIRD_WHISTLE);
+    for (int entry = 0; entry < 2; ++entry) enter(rm_houses, BELOW_MOM);
+    hear_out(*character(FLY_GUY));
+    EXPECT_EQ(inv_count(ITEM_FLIGHT_PASS), 1);
+
+    enter(rm_houses, BELOW_MOM);
+    EXPECT_TRUE(character(FLY_GUY)->actions.empty());
+}
+
+TEST_F(RoomsTest, TheHovercraftKeepsToTheMapsAndOffFairyIsland) {
+    constexpr int FAIRY_ISLAND = 80;
+    enter(rm_worldmap, GARYS_YARD);
+    const TileLayer &walls = *tile_layer(LAYER_HOVERCRAFT), &areas = *tile_layer(LAYER_AREAS);
+    std::set<std::pair<int, int>> seen;
+    std::vector<std::pair<int, int>> ahead{{GARYS_YARD.x / TILE, GARYS_YARD.y / TILE}};
+    while (!ahead.empty()) {
+        const auto [column, row] = ahead.back();
+        ahead.pop_back();
+        if (walls.at(column, row) || !seen.emplace(column, row).second) continue;
+        // The backdrop between the maps has no area.
+        ASSERT_THAT(areas.at(column, row), testing::Not(testing::AnyOf(0, FAIRY_ISLAND))) << column << "," << row;
+        ahead.insert(ahead.end(), {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}});
+    }
+    EXPECT_TRUE(seen.contains({IN_THE_STRAIT.x / TILE, IN_THE_STRAIT.y / TILE}));
+}
+
+TEST_F(RoomsTest, TheHovercraftIsLeftOnDryLandOnly) {
+    for (const auto& [place, still_aboard] : {std::pair{IN_THE_STRAIT, true}, {GARYS_YARD, false}}) {
+        game.hovercraft = true;
+        enter(rm_worldmap, place);
+        use_field_item(ITEM_HOVERCRAFT);
+        EXPECT_EQ(game.hovercraft, still_aboard);
     }
 }
 

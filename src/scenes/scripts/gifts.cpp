@@ -134,8 +134,7 @@ void scene_alt_start_03(Scene& scene) {
     scene.tell(1009, 1014);
     scene.PLAY_SFX(snd_cat);
     scene.tell(1015, 1018);
-    stray_joins(scene, puppet<Monster>(scene.player + tiles(0, 1)), stray_species({LEMA, SPUD, TOOLA}),
-                QUEST_ALT_START_3);
+    stray_joins(scene, puppet<Monster>(scene.player + tiles(0, 1)), stray_by_the_path_species(), QUEST_ALT_START_3);
 }
 
 void scene_find_55(Scene& scene) {
@@ -242,6 +241,7 @@ void scene_20_captures(Scene& scene) {
 }  // namespace
 
 int stray_in_the_crate_species() { return stray_species({SPUD, TOOLA, LEMA}); }
+int stray_by_the_path_species() { return stray_species({LEMA, SPUD, TOOLA}); }
 
 Chapter gift_scenes() {
     return {

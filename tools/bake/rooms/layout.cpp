@@ -88,7 +88,7 @@ private:
     }
 
     void derive_logic() {
-        layout_.collision = layout_.hovercraft = layout_.grass = layout_.areas = Layer(bounds_.size());
+        layout_.collision = layout_.hovercraft = layout_.water = layout_.grass = layout_.areas = Layer(bounds_.size());
         for (Spot spot : bounds_) {
             const Cell& cell = cells_[spot];
             const auto dry = [&](Spot step) {
@@ -99,6 +99,7 @@ private:
             const bool rim = is_water(cell.surface) && std::ranges::any_of(SIDES, dry);
             layout_.hovercraft[spot] = is_solid(cell.surface) || cell.fenced;
             layout_.collision[spot] = layout_.hovercraft[spot] || rim;
+            layout_.water[spot] = is_water(cell.surface) && !is_solid(cell.surface);
             layout_.areas[spot] = cell.area;
             if (cell.wild) {
                 layout_.grass[spot] =

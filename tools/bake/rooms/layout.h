@@ -13,7 +13,7 @@ struct Layout {
     std::vector<PlacedProp> props;
     /// In the order of setting up.
     std::vector<Instance> instances;
-    Layer collision, hovercraft, grass, areas;
+    Layer collision, hovercraft, water, grass, areas;
 };
 
 Layout lay_out(const Library& library, const RoomPlan& plan);

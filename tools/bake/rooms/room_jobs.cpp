@@ -8,7 +8,7 @@
 namespace vorlani::bake {
 namespace {
 
-constexpr int VERSION = 3;
+constexpr int VERSION = 4;
 constexpr int BAND_ROWS = 8 * TILE;
 constexpr double TILE_FPS = 2.5;
 
@@ -53,7 +53,8 @@ void bake_room(const Library& library, const RoomPlan& plan, Outputs& outputs) {
                layer_record("Sub_Floor", tiled.sub_floor) + layer_record("Floor", tiled.floor) +
                    layer_record("Above_Floor", tiled.above_floor) + layer_record("Above_Player", tiled.above_player) +
                    layer_record("Collision", layout.collision) + layer_record("Hovercraft", layout.hovercraft) +
-                   layer_record("Grass", layout.grass) + layer_record("Areas", layout.areas));
+                   layer_record("Water", layout.water) + layer_record("Grass", layout.grass) +
+                   layer_record("Areas", layout.areas));
     write_file(outputs.file(fmt::format("rooms/{}.instances", plan.name)), instance_list(layout.instances));
 }
 
