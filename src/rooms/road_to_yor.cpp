@@ -1,5 +1,6 @@
 // Route 14 and Yor City.
 #include "data/bag.h"
+#include "data/items.h"
 #include "overworld/creatures.h"
 #include "rooms/set_up.h"
 #include "scenes/after_dialogue.h"
