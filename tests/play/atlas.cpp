@@ -100,6 +100,12 @@ bool would_stay(const Entity& entity) {
     return true;
 }
 
+/// The barrier at the top of Route 11 turns the player south, which suits one who is going that way.
+bool pushes_onward(const Entity& thing, Direction dir) {
+    const auto* trigger = as<CutsceneTrigger>(thing);
+    return trigger && dir == DIR_DOWN && trigger->script_to_execute == find_scene("end_of_the_road");
+}
+
 bool talked_to(const Entity& thing) { return as<InteractionBase>(thing) != nullptr; }
 
 }  // namespace
@@ -224,7 +230,7 @@ std::vector<Atlas::Move> Atlas::moves(Spot from, Direction dir) {
     if (sheet.grass && sheet.grass->at(move.to.tile.column, move.to.tile.row)) move.cost = COST_OF_GRASS;
 
     for (Entity* thing : move.to.things()) {
-        if (blocks(*thing) || (as<Cliff>(*thing) && dir != DIR_DOWN)) return {};
+        if ((blocks(*thing) && !pushes_onward(*thing, dir)) || (as<Cliff>(*thing) && dir != DIR_DOWN)) return {};
         if (as<Obstacle>(*thing) || as<Pickups>(*thing)) move = {move.to, COST_OF_A_STOP, thing};
     }
     if (std::ranges::any_of(move.to.things(), [](const Entity* thing) { return as<Cliff>(*thing); })) {
