@@ -57,7 +57,7 @@ public:
     void update() override { sort_against_player(); }
 };
 
-/// 3 x 3 tiles. Frame 0 is the wreck as it lay in the temple, 1 the same after its fall.
+/// 3 x 3 tiles. Frame 0 is the wreck, 1 the mended craft.
 class WreckedHovercraft : public Placed {
 public:
     WreckedHovercraft();

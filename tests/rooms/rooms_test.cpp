@@ -25,6 +25,7 @@ constexpr Point HOME_DOORSTEP{2576, 3488};
 constexpr Point BELOW_MOM{160, 64};
 constexpr Point GARYS_YARD{7616, 2560};
 constexpr Point IN_THE_STRAIT{6880, 2656};
+constexpr Point OFF_FAIRY_ISLAND{9056, 3872};
 
 class RoomsTest : public RuntimeFixture {
 public:
@@ -223,16 +224,28 @@ TEST_F(RoomsTest, TheHovercraftKeepsToTheMapsAndOffFairyIsland) {
     enter(rm_worldmap, GARYS_YARD);
     const TileLayer &walls = *tile_layer(LAYER_HOVERCRAFT), &areas = *tile_layer(LAYER_AREAS);
     std::set<std::pair<int, int>> seen;
-    std::vector<std::pair<int, int>> ahead{{GARYS_YARD.x / TILE, GARYS_YARD.y / TILE}};
-    while (!ahead.empty()) {
-        const auto [column, row] = ahead.back();
-        ahead.pop_back();
-        if (walls.at(column, row) || !seen.emplace(column, row).second) continue;
-        // The backdrop between the maps has no area.
-        ASSERT_THAT(areas.at(column, row), testing::Not(testing::AnyOf(0, FAIRY_ISLAND))) << column << "," << row;
-        ahead.insert(ahead.end(), {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}});
+    const auto ride_from = [&](double x, double y) {
+        std::vector<std::pair<int, int>> ahead{{x / TILE, y / TILE}};
+        while (!ahead.empty()) {
+            const auto [column, row] = ahead.back();
+            ahead.pop_back();
+            if (walls.at(column, row) || !seen.emplace(column, row).second) continue;
+            ASSERT_NE(areas.at(column, row), 0) << "the backdrop is open at " << column << "," << row;
+            ahead.insert(ahead.end(), {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}});
+        }
+    };
+    for (const placed_instance& instance : room_data(rm_worldmap)->instances) {
+        const bool on_the_island = areas.at(instance.x / TILE, instance.y / TILE) == FAIRY_ISLAND;
+        if (instance.kind == "OpenFlight" && !on_the_island) ride_from(instance.x, instance.y + TILE);
     }
     EXPECT_TRUE(seen.contains({IN_THE_STRAIT.x / TILE, IN_THE_STRAIT.y / TILE}));
+    EXPECT_FALSE(seen.contains({OFF_FAIRY_ISLAND.x / TILE, OFF_FAIRY_ISLAND.y / TILE}));
+
+    // Doors lead to the places that no ride from a town does, and it can be unfolded there too.
+    for (const placed_instance& instance : room_data(rm_worldmap)->instances) {
+        if (instance.kind == "Door") ride_from(instance.x, instance.y + TILE);
+    }
+    EXPECT_TRUE(seen.contains({OFF_FAIRY_ISLAND.x / TILE, OFF_FAIRY_ISLAND.y / TILE}));
 }
 
 TEST_F(RoomsTest, TheHovercraftIsLeftOnDryLandOnly) {
