@@ -7,12 +7,16 @@
 #include "frontend/fades.h"
 #include "frontend/new_game.h"
 #include "overworld/ambient.h"
+#include "overworld/figures.h"
 #include "runtime/entities.h"
 
 namespace vorlani {
 namespace {
 
 constexpr Point TEXT_PLACE{128, 110};
+/// The player stands here, face to the counting tree.
+constexpr Point SEEKER_PLACE{120, 84};
+constexpr int STANDING_FRAME = 1;
 
 struct NightCreature {
     int pair, species;
@@ -61,6 +65,8 @@ void IntroCutscene::on_create() {
 
 void IntroCutscene::draw() {
     draw_sprite(spr_intro_cutscene, 0, 0, 0);
+    draw_person(spr_players_index, walk_column(STANDING_FRAME, DIR_UP), game.playable_character, SEEKER_PLACE.x,
+                SEEKER_PLACE.y);
     draw_creatures();
     if (msg == DUSK) bring_creatures_in();
     draw_line(std::min<int>(msg, FIRST_CALL), 244);

@@ -24,11 +24,13 @@ namespace {
 
 constexpr int UI_PRESS_START = 735;
 constexpr int UI_DISMISS_NOTICE = 741;
+/// A handheld has no keys to name and nothing to tap.
+constexpr int UI_PRESS_START_ON_PAD = 746, UI_DISMISS_NOTICE_ON_PAD = 747;
 
 constexpr int BOB_FRAMES = 30;
 constexpr int FIRST_DAY_FRAMES = 240, DAY_FRAMES = 300;
 constexpr double DUSK_STEP = 0.01, DEEPEST_NIGHT = 1.5;
-/// From here on the night version's own logo takes over.
+/// From here on the logo is no longer drawn over the dragon.
 constexpr double LOGO_HIDDEN = 0.7;
 constexpr double FADE_IN_STEP = 0.025;
 
@@ -36,6 +38,7 @@ constexpr double FADE_IN_STEP = 0.025;
 constexpr int STRIKE_DISTANCES[] = {48, 72, 96, 120};
 constexpr int FIRST_STRIKE_FRAMES = 10, STRIKE_GAP = 24, STORM_GAP = 400;
 
+constexpr Sprite spr_title_sky{"spr_title_sky"};
 constexpr Point LOGO_PLACE{136, 21};
 constexpr double MIDDLE = SCREEN_WIDTH / 2;
 
@@ -130,6 +133,11 @@ void Title::turn_day_and_night() {
     if (midnight >= DEEPEST_NIGHT) alarm[TIMER_DAY] = DAY_FRAMES;
 }
 
+void Title::draw_sky() const {
+    draw_sprite(spr_title_sky, 0, 0, 0);
+    paint_faded(0, 0, spr_title_sky, 1, midnight);
+}
+
 void Title::draw_art() const {
     const double daylight = 1 - midnight;
     paint_faded(LOGO_PLACE.x, LOGO_PLACE.y, spr_logo, 0, std::max(0.6, daylight));
@@ -140,14 +148,14 @@ void Title::draw_art() const {
     format(WHITE, 1, FONT_SMALL, ALIGN_CENTER, ALIGN_TOP);
     outline(MIDDLE, SCREEN_HEIGHT - 16, BLACK, WHITE, "Presented by PELRIS");
     font(FONT_MAIN);
-    outline(MIDDLE, SCREEN_HEIGHT - 32, INK, count == 0 ? WHITE : hex(0xFFD447), ui_text(UI_PRESS_START), 1, LINE_STEP,
-            KEEP, true);
+    const std::string prompt = ui_text(edition.HANDHELD_PORT ? UI_PRESS_START_ON_PAD : UI_PRESS_START);
+    outline(MIDDLE, SCREEN_HEIGHT - 32, INK, count == 0 ? WHITE : hex(0xFFD447), prompt, 1, LINE_STEP, KEEP, true);
 }
 
 bool Title::run_notice() {
     draw_controls_sheet();
     format(WHITE, 1, FONT_MAIN, ALIGN_CENTER);
-    text(MIDDLE, SCREEN_HEIGHT - 15, ui_text(UI_DISMISS_NOTICE));
+    text(MIDDLE, SCREEN_HEIGHT - 15, ui_text(edition.HANDHELD_PORT ? UI_DISMISS_NOTICE_ON_PAD : UI_DISMISS_NOTICE));
     if (!press_any() && !pointer_or_pad_start()) {
         reset_timers();
         return false;
@@ -161,6 +169,7 @@ bool Title::run_notice() {
 
 void Title::draw() {
     if (!edition.MOBILE && (press(KEY_ESCAPE) || press(INPUT_BACK))) end_game();
+    draw_sky();
     cover_black(0.2);
     turn_day_and_night();
     draw_art();

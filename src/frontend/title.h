@@ -30,6 +30,7 @@ private:
     void reset_timers();
     void strike_lightning();
     void turn_day_and_night();
+    void draw_sky() const;
     void draw_art() const;
     /// True when the player has just dismissed it.
     bool run_notice();
