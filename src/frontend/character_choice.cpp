@@ -50,7 +50,8 @@ void ChooseACharacter::draw() {
     draw_carousel();
 
     const SpriteInfo& portrait = sprite_info(spr_character_portraits);
-    paint_sprite_part(130 - portrait.width / 2, 23, spr_character_portraits, sel, 0, 0, portrait.width, portrait.height);
+    paint_sprite_part(130 - portrait.width / 2, 23, spr_character_portraits, sel, 0, 0, portrait.width,
+                      portrait.height);
     paint_from_index(30, 36, spr_trainers_battle, sel);
     format(INK, 1, FONT_MAIN);
     text(30, 64, game.player_name);

@@ -85,7 +85,8 @@ void describe_option(int option) {
 }
 
 void change_option(int option) {
-    if (option == Language::OPTION_DIFFICULTY) game.game_difficulty = (game.game_difficulty + 1) % (DIFFICULTY_HARD + 1);
+    if (option == Language::OPTION_DIFFICULTY)
+        game.game_difficulty = (game.game_difficulty + 1) % (DIFFICULTY_HARD + 1);
     if (option == Language::OPTION_GAME_MODE) game.game_mode = 1 - game.game_mode;
     if (option == Language::OPTION_CAPPED) game.game_capped_monsters = !game.game_capped_monsters;
     sfx(snd_select);

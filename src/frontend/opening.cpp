@@ -115,7 +115,8 @@ void OpeningScene::draw_landscape() const {
     const int scrolled = std::clamp(frame_ - SCROLL_STARTS, 0, SCROLL_FRAMES);
     draw_sprite(spr_intro_flying_bg, 0, 0, top);
     for (int layer = 0; layer < std::ssize(LAYER_SPEEDS); ++layer) {
-        draw_sprite_tiled(layer == 0 ? spr_intro_clouds : spr_intro_flying_bg, layer, scrolled * LAYER_SPEEDS[layer], top);
+        draw_sprite_tiled(layer == 0 ? spr_intro_clouds : spr_intro_flying_bg, layer, scrolled * LAYER_SPEEDS[layer],
+                          top);
     }
 }
 

@@ -206,7 +206,8 @@ bool read_player(const Ini& file, GameState& state, OuterOptions& options) {
 }
 
 void read_counters(const Ini& file, std::string_view section, std::span<int> counters) {
-    for (int i = 0; i < std::ssize(counters); ++i) read_number(file, section, numbered("_", i), counters[i], ANY_NUMBER);
+    for (int i = 0; i < std::ssize(counters); ++i)
+        read_number(file, section, numbered("_", i), counters[i], ANY_NUMBER);
 }
 
 template <class Record>

@@ -57,7 +57,8 @@ void ChooseAMon::draw_starters() const {
     for (int slot = 0; slot < STARTERS; ++slot) {
         const double size = (slot == sel ? 1 : scale) / game.battle_scale;
         const Point place = place_of(slot);
-        if (size > 0) paint_from_index(place.x, place.y, game.monster_sprite, STARTER_SPECIES[slot], _unique[slot], size, size);
+        if (size > 0)
+            paint_from_index(place.x, place.y, game.monster_sprite, STARTER_SPECIES[slot], _unique[slot], size, size);
     }
 }
 

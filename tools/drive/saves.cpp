@@ -40,7 +40,8 @@ void continue_slot(HeadlessRun& run, int slot) {
 
 Json describe_code(std::string_view code) {
     std::vector<Json> monsters;
-    if (const monster_code_result single = OBC_DECODE_MONSTER(code); single.ok) monsters.push_back(fields_of(single.mon));
+    if (const monster_code_result single = OBC_DECODE_MONSTER(code); single.ok)
+        monsters.push_back(fields_of(single.mon));
     for (const transfer_record& mon : OBC_DECODE_TEAM(code).team) {
         if (!mon.empty()) monsters.push_back(fields_of(mon));
     }
