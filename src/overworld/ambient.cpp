@@ -43,7 +43,7 @@ void darken_layer(std::string_view name) {
     const TileLayer* layer = tile_layer(name);
     if (!layer) return;
     // The day tiles again first, to cover what the night tiles of the layer below have shown through them.
-    draw_tile_layer(*layer, layer->tileset);
+    if (game.night_time < 1) draw_tile_layer(*layer, layer->tileset);
     draw_tile_layer(*layer, Sprite::named(std::string(layer->tileset.name()) + "_night"), {.alpha = game.night_time});
 }
 

@@ -34,6 +34,7 @@ public:
     explicit Brush(const Ink& ink) : tint_(ink.tint), alpha_(alpha_byte(ink.alpha)), silhouette_(ink.silhouette) {}
 
     bool invisible() const { return alpha_ == 0; }
+    bool plain() const { return alpha_ == FULL && tint_ == WHITE && !silhouette_; }
 
     void paint(Pixel& below, Pixel source) const {
         if (source >> 24 != 0) blend(below, colored(source), multiply(source >> 24, alpha_));
@@ -52,6 +53,20 @@ private:
     unsigned alpha_;
     bool silhouette_;
 };
+
+/// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised.
+void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+    Pixel see_through = 0;
+    for (int x = 0; x < count; ++x) {
+        const Pixel solid = from[x] >= OPAQUE ? ~Pixel{0} : 0;
+        onto[x] = (from[x] & solid) | (onto[x] & ~solid);
+        see_through |= from[x] & ~solid;
+    }
+    if (see_through >> 24 == 0) return;
+    for (int x = 0; x < count; ++x) {
+        if (from[x] < OPAQUE) blend(onto[x], from[x], from[x] >> 24);
+    }
+}
 
 /// Which of `count` source pixels shows at a target pixel, when they are laid over `length` from `start`.
 int source_at(int pixel, double start, double length, int count) {
@@ -80,7 +95,10 @@ std::pair<int, int> source_span(int pixel, double start, double length, int coun
 PixelArea covered_pixels(Rect shape, PixelArea clip) {
     if (!std::isfinite(shape.x + shape.y + shape.width + shape.height)) return {};
     const auto edge = [](double at, int low, int high) {
-        return static_cast<int>(std::ceil(std::clamp<double>(at - 0.5, low, high)));
+        // Rounds up without std::ceil, which is slow for something that runs several times for every tile.
+        const double inside = std::clamp<double>(at - 0.5, low, high);
+        const int whole = static_cast<int>(inside);
+        return whole + (whole < inside);
     };
     const auto [left, right] = std::minmax({shape.x, shape.x + shape.width});
     const auto [top, bottom] = std::minmax({shape.y, shape.y + shape.height});
@@ -103,6 +121,15 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
     const PixelArea area = covered_pixels(to, target.clip);
     const Brush brush(ink);
     if (area.empty() || part.empty() || brush.invisible()) return;
+    if (brush.plain() && to.width == part.width() && to.height == part.height()) {
+        const int left = part.left + source_at(area.left, to.x, to.width, part.width());
+        const int top = part.top + source_at(area.top, to.y, to.height, part.height());
+        const int width = std::min(area.width(), part.right - left);
+        for (int y = 0; y < std::min(area.height(), part.bottom - top); ++y) {
+            copy_row(target.image->row(area.top + y) + area.left, source.row(top + y) + left, width);
+        }
+        return;
+    }
     const std::vector<int>& columns = source_columns(area, to, part.width());
     for (int y = area.top; y < area.bottom; ++y) {
         const Pixel* from = source.row(part.top + source_at(y, to.y, to.height, part.height())) + part.left;

@@ -8,8 +8,9 @@
 namespace vorlani::bake {
 namespace {
 
-constexpr int VERSION = 4;
-constexpr int BAND_ROWS = 8 * TILE;
+constexpr int VERSION = 5;
+/// The tiles of one screen lie all over a large sheet, and the game reads whole bands.
+constexpr int BAND_ROWS = 2 * TILE;
 constexpr double TILE_FPS = 2.5;
 
 void write_sheet(Outputs& outputs, const std::string& name, const std::vector<Tile>& tiles, int frames, Light light) {
