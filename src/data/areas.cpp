@@ -17,7 +17,9 @@ namespace {
 constexpr double NIGHT_BACKDROP_DARKNESS = 0.5;
 constexpr Point BORDER_REST_POINT{400, 112};
 
-/// The web edition has no areas.
+/// The web edition has no areas, and the same wild creature everywhere.
+constexpr WildEncounter WEB_ENCOUNTER{13, 2};
+
 const area_entry* current_area() { return edition.HTML ? nullptr : find_area(game.area); }
 
 bool crosses_region_border(int from, int to) {
@@ -50,6 +52,7 @@ Sound area_music() {
 }
 
 std::optional<WildEncounter> roll_wild_encounter() {
+    if (edition.HTML) return WEB_ENCOUNTER;
     refresh_battle_background();
     const area_entry* area = current_area();
     if (!area || (area->needs_hagstone && !inv_hasitem(ITEM_HAGSTONE))) return std::nullopt;

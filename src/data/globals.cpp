@@ -115,6 +115,8 @@ void Globals::end_update() {
     input_end_update();
     serve_store_screenshot();
     if (soft_reset_chord()) {
+        // A door, a scene or the start of a battle would carry on from the title, with an empty game.
+        for (Entity* entity : all_even_asleep<Entity>()) entity->persistent = false;
         room_goto(rm_title);
         clear(KEY_SPACE);
         clear('R');

@@ -80,5 +80,16 @@ TEST_F(BattleSaves, AShareCodeBattleLeavesNoTraceInTheSave) {
     EXPECT_EQ(game.battle_background, 3);
 }
 
+TEST_F(BattleSaves, AResetOnTheWayIntoABattleStaysOnTheTitle) {
+    create<BattleTransition>(GRASS.x, GRASS.y);
+    step(10);
+    for (bool down : {true, false}) {
+        for (int key : {'Q', 'W', 'E', 'R', ' '}) set_key(key, down);
+        step();
+    }
+    step(120);
+    EXPECT_EQ(current_room(), rm_title);
+}
+
 }  // namespace
 }  // namespace vorlani
