@@ -105,7 +105,7 @@ void draw_pause_menu() {
 }
 
 void count_down_after_save() {
-    if (menu.frames_until_closing > 0 && --menu.frames_until_closing == 0) unpause();
+    if (menu.frames_until_closing > 0 && --menu.frames_until_closing == 0 && game.pause == PAUSE_MAIN_MENU) unpause();
 }
 
 bool save_row_selected() { return menu.row == ROW_SAVE; }

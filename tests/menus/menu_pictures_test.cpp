@@ -1,0 +1,81 @@
+#include "menus/menu_fixture.h"
+#include "menus/pause_menu.h"
+#include "overworld/neighbours.h"
+
+namespace vorlani {
+namespace {
+
+/// Writes the screens of a rich player with a long name to screenshots/, and fails on any missing text.
+class MenuPicturesLong : public MenuFixture {
+public:
+    MenuPicturesLong() {
+        game.player_name = "WWWWWWWWWW";
+        game.moni = 9'999'999;
+        game.badges = 6;
+        game.area = 1;
+        game.quest[QUEST_MAIN] = 33;
+        for (int species : {4, 8, 60, 117, 130}) ADD_PLAYER_MONSTER(species, 100);
+        for (int item = 0; item < ITEM_COUNT; ++item) inv_giveitem(item, 99);
+    }
+
+    void show(const std::string& name, std::initializer_list<int> keys = {}) {
+        press_keys(keys);
+        step(20);
+        screenshot("menus_" + name);
+        EXPECT_FALSE(drew_text("Error")) << name;
+    }
+};
+
+TEST_F(MenuPicturesLong, PauseAndDevice) {
+    show("pause", {MENU});
+    show("device", {CONFIRM, KEY_RIGHT});
+    show("device_links", {KEY_DOWN, KEY_DOWN});
+    show("id_front", {KEY_UP, CONFIRM});
+    show("id_back", {CONFIRM});
+    close_menus();
+    choose(LOG_OFF);
+    step(100);
+    show("log_off");
+    press_key(BACK);
+    show_pedestal_notice();
+    show("pedestal_notice");
+}
+
+TEST_F(MenuPicturesLong, Options) {
+    select_option(1, 2);
+    show("options_1");
+    show("options_2", {KEY_UP, KEY_UP, KEY_RIGHT});
+    show("options_3", {KEY_RIGHT, KEY_UP});
+    show("controls", {CONFIRM});
+}
+
+TEST_F(MenuPicturesLong, BagAndShop) {
+    for (int pocket = 0; pocket < POCKET_TABS; ++pocket) {
+        open_pocket(static_cast<Pocket>(pocket));
+        show("bag_" + std::to_string(pocket), {KEY_RIGHT, KEY_RIGHT});
+        if (pocket == POCKET_MEDICINE) show("bag_prompt", {CONFIRM});
+        close_menus();
+    }
+    game.shop = shop_captals;
+    open_shop();
+    show("shop", {KEY_DOWN});
+    game.shop = shop_more_clothes;
+    game.area = 101;
+    show("shop_question", {CONFIRM});
+}
+
+TEST_F(MenuPicturesLong, MapsAndTutorial) {
+    show("quest_log", {'M'});
+    show("map", {CONFIRM});
+    game.area = 80;
+    show("map_uncharted");
+    game.area = 97;
+    show("map_second_region");
+    close_menus();
+    TUTORIAL_OPEN();
+    show("tutorial", {KEY_DOWN});
+    show("tutorial_page", {CONFIRM});
+}
+
+}  // namespace
+}  // namespace vorlani
