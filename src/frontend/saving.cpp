@@ -56,6 +56,8 @@ bool save_game(SaveKind kind, Indicator indicator) {
         delete_file(game_file(game.save_num, SaveKind::AUTO));
         return false;
     }
+    // A twin is never loaded without its slot file, which is missing if the new game's first save failed.
+    if (!slot_filled(game.save_num)) kind = SaveKind::FULL;
     if (!write_slot(kind)) {
         show_message(ui_text(UI_SAVE_FAILED));
         return false;

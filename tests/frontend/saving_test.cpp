@@ -218,17 +218,19 @@ TEST_F(Saving, EachKindOfSaveLeavesItsOwnFiles) {
         return names;
     };
     game.save_num = 1;
+    autosave();
+    EXPECT_THAT(slot_files(), ElementsAre("save1.sav")) << "a twin alone could not be loaded";
     put_file(std::string(WORLD_WORKING_FILE), "[rm_caves]\n");
     autosave();
-    EXPECT_THAT(slot_files(), ElementsAre("save_autosave1.sav", "world_save_autosave1.sav"));
+    EXPECT_THAT(slot_files(), ElementsAre("save1.sav", "save_autosave1.sav", "world_save_autosave1.sav"));
     game.AUTOSAVE = false;
     autosave();
-    EXPECT_THAT(slot_files(), ElementsAre("world_save_autosave1.sav"));
+    EXPECT_THAT(slot_files(), ElementsAre("save1.sav", "world_save_autosave1.sav"));
 
     MonsterPuzzle& pedestal = create<MonsterPuzzle>(0, 0);
     pedestal.this_mon.species = 3;
     EXPECT_FALSE(save());
-    EXPECT_THAT(slot_files(), ElementsAre("world_save_autosave1.sav"));
+    EXPECT_THAT(slot_files(), ElementsAre("save1.sav", "world_save_autosave1.sav"));
     pedestal.this_mon = {};
     autosave();
     EXPECT_THAT(slot_files(), ElementsAre("save1.sav", "world_save1.sav"));

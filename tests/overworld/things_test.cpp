@@ -178,6 +178,7 @@ TEST_F(PickUps, OneThatAppearsLaterIsRegisteredHoweverManyRowsThereAre) {
 
 TEST_F(PickUps, OnlyAFullSaveCarriesThemIntoTheNextRun) {
     game.save_num = 2;
+    ASSERT_TRUE(write_file("save2.sav", "[Player]\n"));
     take_both();
     autosave_quietly();
     EXPECT_TRUE(file_exists("world_save_autosave2.sav"));

@@ -12,6 +12,7 @@
 #include "play/reach.h"
 #include "play/route.h"
 #include "rooms/map_room.h"
+#include "runtime/disk_files.h"
 
 namespace vorlani {
 namespace {
@@ -23,7 +24,7 @@ constexpr int STARTERS = 3;
 constexpr std::int64_t FRAMES_TO_START = 10 * 60 * FRAMES_PER_SECOND;
 
 struct Options {
-    std::filesystem::path route, from, out = "playthrough";
+    std::filesystem::path route, from, out = program_folder() / "playthrough";
     int seed = 1, language = 0;
     /// Loses each story battle once, and reloads after each stage.
     bool lose = false;
