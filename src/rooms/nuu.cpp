@@ -25,6 +25,12 @@ SET_UP(koi_in_nuu, Trainer& koi) {
     for (const TeamMember& member : team) ADD_TRAINER_MONSTER(koi.my_team, member.species, member.level);
 }
 
+/// The basket holds the starter that comes after the player's own.
+SET_UP(second_starter, Monster& figure) {
+    if (caught(BURNSBY)) figure.image_index = BULBAPOD;
+    if (caught(BULBAPOD)) figure.image_index = SQUIBBLY;
+}
+
 /// The figure shows a starter that the player lacks, for as long as there is one.
 SET_UP(third_starter, Monster& figure) {
     if (caught(SQUIBBLY)) {

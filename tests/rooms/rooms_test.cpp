@@ -9,6 +9,7 @@
 #include "foundation/tiles.h"
 #include "menus/field_items.h"
 #include "overworld/ambient.h"
+#include "overworld/creatures.h"
 #include "overworld/doors.h"
 #include "overworld/player.h"
 #include "overworld/props.h"
@@ -16,6 +17,7 @@
 #include "rooms/map_room.h"
 #include "rooms/set_up.h"
 #include "runtime/sprite.h"
+#include "scenes/catalogue.h"
 #include "support/runtime_fixture.h"
 
 namespace vorlani {
@@ -188,6 +190,22 @@ TEST_F(RoomsTest, RenaTakesTheLanternAndWakesItsFairyOnceGivenAHagstone) {
     visit();
     EXPECT_EQ(inv_count(ITEM_FIRE_FAIRY), 1);
     EXPECT_EQ(inv_count(ITEM_HAGSTONE), 1);
+}
+
+TEST_F(RoomsTest, TheWelcomeBasketGivesTheStarterThatItShows) {
+    constexpr Point BESIDE_THE_BASKET{352, 112};
+    for (int starter : STARTERS) {
+        game.capture_data.fill(CAPTURE_UNSEEN);
+        game.monsters.fill({});
+        game.quest[QUEST_NUU_STARTER] = 0;
+        ADD_PLAYER_MONSTER(starter, 5);
+        enter(rm_houses_1, BESIDE_THE_BASKET);
+        const auto shown = static_cast<int>(first<Monster>()->image_index);
+        for (int presses = 0; game.quest[QUEST_NUU_STARTER] == 0 && presses < 1000; ++presses) press_key(KEY_ENTER);
+        EXPECT_NE(shown, starter);
+        EXPECT_EQ(game.monsters[1].species, shown);
+        ASSERT_TRUE(step_until([] { return !scene_running(); }));
+    }
 }
 
 TEST_F(RoomsTest, EachFerryLampLightsForItsOwnFamily) {
