@@ -6,6 +6,7 @@
 #include "data/game_state.h"
 #include "data/globals.h"
 #include "data/new_monsters.h"
+#include "foundation/neighbours.h"
 #include "foundation/tiles.h"
 #include "menus/field_items.h"
 #include "overworld/ambient.h"
@@ -17,7 +18,7 @@
 #include "rooms/map_room.h"
 #include "rooms/set_up.h"
 #include "runtime/sprite.h"
-#include "scenes/catalogue.h"
+#include "scenes/scripts/cast.h"
 #include "support/runtime_fixture.h"
 
 namespace vorlani {
@@ -194,7 +195,7 @@ TEST_F(RoomsTest, RenaTakesTheLanternAndWakesItsFairyOnceGivenAHagstone) {
 
 TEST_F(RoomsTest, TheWelcomeBasketGivesTheStarterThatItShows) {
     constexpr Point BESIDE_THE_BASKET{352, 112};
-    for (int starter : STARTERS) {
+    for (int starter : {0, 3, 6}) {
         game.capture_data.fill(CAPTURE_UNSEEN);
         game.monsters.fill({});
         game.quest[QUEST_NUU_STARTER] = 0;
