@@ -18,7 +18,6 @@
 #include "rooms/map_room.h"
 #include "rooms/set_up.h"
 #include "runtime/sprite.h"
-#include "scenes/scripts/cast.h"
 #include "support/runtime_fixture.h"
 
 namespace vorlani {
