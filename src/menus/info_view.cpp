@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -121,11 +122,13 @@ void put_card(Rect area) { put_themed(area, 0); }
 void put_well(Rect area) { put_themed(area, 1); }
 
 void put_note(Rect area, std::string_view words, int width) {
+    constexpr int MARGIN = 2;
+    Rect box = between_touch_buttons(
+        {area.x + std::floor((area.width - width) / 2), area.y + MARGIN, 1.0 * width, area.height - 2 * MARGIN});
     font(menu_font());
-    const int lines = wrap_text(words, width).size();
-    const int first_middle = (area.height - 1 - (lines - 1) * LINE_STEP) / 2;
-    put_paragraph(area.x + std::floor(area.width / 2), area.y + first_middle - 1, words,
-                  {.ink = theme_inks().text, .align = ALIGN_CENTER, .width = static_cast<double>(width)});
+    const double spare = std::max(0.0, box.height - std::ssize(wrap_text(words, box.width)) * LINE_STEP);
+    box.y += std::floor(spare / 2) - 1;
+    put_text_box(box, words, {.ink = theme_inks().text, .align = ALIGN_CENTER});
 }
 
 void draw_creature_card(const InfoView& screen) {

@@ -60,6 +60,11 @@ bool touch_buttons_shown() {
     return button && button->shown && !input_state.USING_GAMEPAD;
 }
 
+Rect between_touch_buttons(Rect area) {
+    constexpr double LEFT = 44, RIGHT = 224;
+    return touch_buttons_shown() ? Rect{LEFT, area.y, RIGHT - LEFT, area.height} : area;
+}
+
 Font menu_font(Font latin) {
     return text_state.language == LANG_JAPANESE || text_state.language == LANG_KOREAN ? FONT_CJK : latin;
 }

@@ -24,6 +24,8 @@ enum ArrowFrame { ARROW_UP, ARROW_DOWN, ARROW_RIGHT, ARROW_LEFT, ARROW_CHOSEN };
 
 /// The touch buttons lie over the lower corners, so long texts had better keep between them.
 bool touch_buttons_shown();
+/// An area of the screen's last lines, less what those buttons cover while they are shown.
+Rect between_touch_buttons(Rect area);
 
 /// A Latin font, or FONT_CJK in the languages that need it.
 Font menu_font(Font latin = FONT_MAIN);

@@ -65,6 +65,9 @@ constexpr Marker FIRST_REGION[] = {
     {74, {96, 23}},        // ??? Town
 };
 
+/// Too short for a marker between its neighbours', but the player's figure belongs on its road.
+constexpr Marker ROUTE_05{14, {84, 55}};
+
 constexpr Marker SECOND_REGION[] = {
     {90, {73, 100}},    // Lilygrove
     {91, {73, 86}},     // Route 01
@@ -113,7 +116,10 @@ std::optional<Point> point_of(int area, std::span<const Marker> markers) {
 
 }  // namespace
 
-std::optional<Point> first_region_marker(int area) { return point_of(area, FIRST_REGION); }
+std::optional<Point> first_region_marker(int area) {
+    return area == ROUTE_05.area ? ROUTE_05.point : point_of(area, FIRST_REGION);
+}
+
 std::optional<Point> second_region_marker(int area) { return point_of(area, SECOND_REGION); }
 std::optional<Point> flight_landing_lookup(int area) { return point_of(area, ROOSTS); }
 

@@ -101,7 +101,10 @@ void draw_row(int index) {
     if (look.ticked) put_sprite(ROWS_RIGHT - value_width, middle - 4, spr_checkbox_mini, *look.ticked);
     put_text(ROWS_RIGHT, middle, look.value, {.ink = ink, .align = ALIGN_RIGHT});
     const double left = ROWS_LEFT + 8 + (selected ? SELECTED_INDENT : 0);
-    put_text(left, middle, ui_text(row.label), {.ink = ink, .width = ROWS_RIGHT - value_width - 3 - left});
+    // One label is shared with the new game's screen, where a colon leads to its value.
+    std::string label = ui_text(row.label);
+    if (label.ends_with(':')) label.pop_back();
+    put_text(left, middle, label, {.ink = ink, .width = ROWS_RIGHT - value_width - 3 - left});
 }
 
 void draw_preview(const OptionRow* row) {

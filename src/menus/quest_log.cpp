@@ -27,7 +27,7 @@ constexpr int STAGE_SAGE = 16, TRAINER_SAGE = 19, SAGE_HAS_SPOKEN = 2;
 constexpr int UI_AFTER_THE_SAGE = 416, UI_ALL_CAUGHT = 456;
 
 constexpr int ROWS_SHOWN = 8, ROW_STEP = 12, LAST_ROW_MIDDLE = 92, LIST_LEFT = 68;
-constexpr Rect DESCRIPTION{10, 113, 236, 30}, DESCRIPTION_BETWEEN_BUTTONS{46, 113, 178, 30};
+constexpr Rect DESCRIPTION{10, 113, 236, 30};
 
 struct quest_log_entry {
     int title = UI_NO_TITLE;
@@ -92,10 +92,9 @@ void draw_quest_log() {
     if (top > 0) put_sprite(242, 4, spr_cursor_white, ARROW_UP);
     if (end < count) put_sprite(242, 89, spr_cursor_white, ARROW_DOWN);
 
-    const Rect description = touch_buttons_shown() ? DESCRIPTION_BETWEEN_BUTTONS : DESCRIPTION;
     draw_entry(touch_buttons_shown() ? LIST_LEFT : DESCRIPTION.x, 107, stages[selected], selected == count - 1, ink[3],
                ink[1]);
-    put_text_box(description, ui_text(quest_log[stages[selected]].description), {.ink = ink[2]});
+    put_text_box(between_touch_buttons(DESCRIPTION), ui_text(quest_log[stages[selected]].description), {.ink = ink[2]});
 }
 
 }  // namespace vorlani

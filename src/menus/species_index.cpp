@@ -95,8 +95,8 @@ void draw_entry() {
     const std::string subtitle = species_subtitle(selected);
     put_text(128, 97 - rise, runs_long ? to_upper(subtitle) : subtitle,
              {.ink = ENTRY_INK, .font = runs_long ? FONT_CAPS : FONT_MAIN, .align = ALIGN_CENTER});
-    put_paragraph(128, 110 - rise, species_description(selected),
-                  {.ink = ENTRY_INK, .align = ALIGN_CENTER, .width = 232});
+    put_text_box(between_touch_buttons({12, 105 - rise, 232, 34 + rise}), species_description(selected),
+                 {.ink = ENTRY_INK, .align = ALIGN_CENTER});
 }
 
 void draw_detail() {

@@ -62,10 +62,11 @@ std::string TUTORIAL_BODY(int entry) { return tutorial_text(2 * entry + 1); }
 /// The first two sentences.
 std::string TUTORIAL_PREVIEW(int entry) {
     const std::string body = TUTORIAL_BODY(entry);
-    const std::size_t first_stop = body.find('.');
+    const std::string_view stop = body.find("。") == std::string::npos ? "." : "。";
+    const std::size_t first_stop = body.find(stop);
     if (first_stop == std::string::npos) return body;
-    const std::size_t second_stop = body.find('.', first_stop + 1);
-    return body.substr(0, (second_stop == std::string::npos ? first_stop : second_stop) + 1);
+    const std::size_t second_stop = body.find(stop, first_stop + 1);
+    return body.substr(0, (second_stop == std::string::npos ? first_stop : second_stop) + stop.size());
 }
 
 Rows TUTORIAL_ROWS() {

@@ -1,5 +1,9 @@
+#include <algorithm>
+
+#include "data/moves.h"
+#include "menus/info_screen.h"
 #include "menus/menu_fixture.h"
-#include "menus/pause_menu.h"
+#include "menus/species_index.h"
 #include "overworld/neighbours.h"
 
 namespace vorlani {
@@ -67,6 +71,8 @@ TEST_F(MenuPicturesLong, BagAndShop) {
 TEST_F(MenuPicturesLong, MapsAndTutorial) {
     show("quest_log", {'M'});
     show("map", {CONFIRM});
+    game.area = 14;
+    show("map_route_05");
     game.area = 80;
     show("map_uncharted");
     game.area = 97;
@@ -75,6 +81,34 @@ TEST_F(MenuPicturesLong, MapsAndTutorial) {
     TUTORIAL_OPEN();
     show("tutorial", {KEY_DOWN});
     show("tutorial_page", {CONFIRM});
+}
+
+/// A box drops the lines that it has no room for, and has least room between the touch buttons.
+TEST_F(MenuPicturesLong, DescriptionsAreShownToTheirLastWord) {
+    const auto expect_end_of = [this](const std::string& words) {
+        step();
+        EXPECT_TRUE(drew_text(words.substr(words.rfind(' ') + 1))) << words;
+    };
+    for (int item = 0; item < ITEM_COUNT; ++item) {
+        game.shop = {{{item}}};
+        open_shop();
+        expect_end_of(item_description(item));
+    }
+
+    std::ranges::fill(game.capture_data, CAPTURE_CAUGHT);
+    open_species_index();
+    press_key(CONFIRM);
+    for (int species = 0; species < monster_count; ++species) {
+        expect_end_of(species_description(species));
+        press_key(KEY_DOWN);
+    }
+
+    open_info_screen(0);
+    press_key(KEY_RIGHT);
+    for (int move = 0; move < std::ssize(movedex); ++move) {
+        game.monsters[0].moves[0] = full_slot(move);
+        expect_end_of(move_description(move));
+    }
 }
 
 }  // namespace

@@ -50,12 +50,15 @@ public:
         edition = {.PC = false, .MOBILE = !GetParam().second, .HANDHELD_PORT = GetParam().second};
         give_party({0, 3, 6, 9, 12}, 40);
         for (int species = 20; species < 45; ++species) ADD_PLAYER_MONSTER(species, species, true);
-        for (int item = 0; item < ITEM_COUNT; ++item) inv_giveitem(item, 3);
-        // It would take the player out of the room.
-        inv_removeitem(ITEM_RETURN_HOME);
-        game.moni = 50'000;
         game.quest[QUEST_MAIN] = 30;
         creatures = Belongings().creatures;
+    }
+
+    /// Entering a room would take back any second go-home item.
+    static void restock() {
+        for (int item = 0; item < ITEM_COUNT; ++item)
+            if (!inv_hasitem(item)) inv_giveitem(item, item == ITEM_RETURN_HOME ? 1 : 2);
+        game.moni = 2'000;
     }
 
     int roll(int count) { return dice() % count; }
@@ -130,16 +133,30 @@ TEST_P(RandomInputLong, NoScreenLocksOrMakesOrLosesAnything) {
         open_party_screen,
         open_bag,
         open_options,
+        [] {
+            open_options();
+            game.pause = PAUSE_CONTROLS;
+        },
         open_species_index,
         open_storage,
         TUTORIAL_OPEN,
         [] { open_info_screen(0); },
-        [] { game.shop = shop_default, open_shop(); },
+        [] {
+            open_storage();
+            int row = PARTY_SIZE;
+            while (game.monsters[row].empty()) ++row;
+            open_stored_info_screen(row);
+        },
+        [] {
+            game.shop = shop_default;
+            open_shop();
+        },
         [] { use_terminal(CodeCenter::TRADE); },
         [] { use_terminal(CodeCenter::BATTLE); },
     };
     for (int run = 0; run < 40 * std::ssize(openers); ++run) {
         SCOPED_TRACE(run);
+        restock();
         openers[run % std::size(openers)]();
         for (int presses = 0; presses < 150 && in_menus(); ++presses) {
             // A copied team code would start a battle.
@@ -147,14 +164,16 @@ TEST_P(RandomInputLong, NoScreenLocksOrMakesOrLosesAnything) {
             ASSERT_NO_FATAL_FAILURE(fumble_and_check());
         }
         ASSERT_NO_FATAL_FAILURE(back_out());
-        ASSERT_FALSE(game.interacting);
+        // The go-home item takes the input for a moment.
+        ASSERT_TRUE(step_until([] { return !game.interacting; }));
+        step(25);
     }
-    for (PauseScreen screen : {PAUSE_SPECIES_DETAIL, PAUSE_ID_CARD, PAUSE_WORLD_MAP, PAUSE_CONTROLS, PAUSE_ITEM_TARGET,
-                               PAUSE_NICKNAME, PAUSE_PC_SUMMARY})
+    for (PauseScreen screen : {PAUSE_SPECIES_DETAIL, PAUSE_ID_CARD, PAUSE_WORLD_MAP, PAUSE_ITEM_TARGET, PAUSE_NICKNAME})
         EXPECT_TRUE(visited.contains(screen)) << screen;
 }
 
 TEST_P(RandomInputLong, NorDoThePartyScreensInABattle) {
+    restock();
     meet_wild_creature();
     const Belongings before;
     std::set<BattleState> states;
