@@ -42,6 +42,12 @@ void draw_dialogue(Talker& talker);
 
 /// The first `progress` characters, wrapped to width x scale by the rules of the language, in its font.
 void text_typing(double x, double y, std::string_view words, double progress, double scale, double width);
+/// How many lines text_typing() sets the text in, and whether a word of it passes the right edge.
+struct TypedShape {
+    int lines = 0;
+    bool too_wide = false;
+};
+TypedShape typed_shape(std::string_view words, double width);
 
 /// The nickname of the creature in that row of the creature table, or else its species' name.
 void text_nickname(double x, double y, int row);

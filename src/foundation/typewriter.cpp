@@ -59,6 +59,10 @@ std::vector<std::string_view> wrap_anywhere(std::string_view words, const Settin
     return lines;
 }
 
+std::vector<std::string_view> lines_of(std::string_view words, const Setting& setting) {
+    return text_state.language == LANG_JAPANESE ? wrap_anywhere(words, setting) : wrap_text(words, setting.width);
+}
+
 /// Draws what the lines hold of `typed`, the beginning of the text that they were cut from.
 void type_lines(Point at, const std::vector<std::string_view>& lines, std::string_view typed, double line_step,
                 double scale) {
@@ -88,15 +92,26 @@ void text_typing(double x, double y, std::string_view words, double progress, do
     const std::string_view typed =
         whole ? words : words.substr(0, text_slice(words, 0, std::max(0.0, progress)).size());
 
-    if (text_state.language == LANG_JAPANESE) {
-        type_lines(at, wrap_anywhere(words, setting), typed, setting.line_step, glyph_scale);
-    } else if (whole) {
+    if (whole && text_state.language != LANG_JAPANESE) {
         draw_text(at.x, at.y, words, {glyph_scale, glyph_scale, setting.line_step, setting.width});
     } else {
         // The finished text's own lines, so that no word jumps when the typing ends.
-        type_lines(at, wrap_text(words, setting.width), typed, setting.line_step, glyph_scale);
+        type_lines(at, lines_of(words, setting), typed, setting.line_step, glyph_scale);
     }
     font(former_font);
+}
+
+TypedShape typed_shape(std::string_view words, double width) {
+    const Setting setting = current_setting(width);
+    const int former_font = draw_state().font;
+    font(setting.font);
+    TypedShape shape;
+    for (std::string_view line : lines_of(words, setting)) {
+        ++shape.lines;
+        shape.too_wide |= setting.start.x + text_width(line) > setting.width;
+    }
+    font(former_font);
+    return shape;
 }
 
 }  // namespace vorlani
