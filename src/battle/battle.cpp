@@ -139,6 +139,7 @@ void Battle::update() {
     follow_health(*this);
     battle_movement(*this);
     if (game.world_battle && !world_battle_setup) set_up_on_map(*this);
+    if (world_battle_setup) refresh_map_figures(*this);
     step_state(*this);
     if (menu != BATTLE_MOVE_SELECT) move_info = false;
     if (alarm[TIMER_MESSAGE] > UNHURRIED_FRAMES && hurried(*this)) alarm[TIMER_MESSAGE] -= HURRY_FRAMES;

@@ -16,8 +16,8 @@ void stage_player_for_battle(Point place);
 void stage_trainer_for_battle(Point near, Point place, int picture);
 /// Creates a Monster figure.
 void create_monster_figure(Point place, int species, int variant);
-/// Gives the Monster figure nearest to `near`, if any, that species and colouring.
-void restyle_monster_figure(Point near, int species, int variant);
+/// Gives the Monster figure nearest to `near`, if any, that species and colouring, and shows or hides it.
+void restyle_monster_figure(Point near, int species, int variant, bool shown);
 
 /// The Trainer nearest to `near`, if any, goes back to its start position and faces down.
 void send_trainer_home(Point near);

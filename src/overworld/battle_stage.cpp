@@ -32,11 +32,12 @@ void create_monster_figure(Point place, int species, int variant) {
     });
 }
 
-void restyle_monster_figure(Point near, int species, int variant) {
+void restyle_monster_figure(Point near, int species, int variant, bool shown) {
     Monster* figure = nearest<Monster>(near.x, near.y);
     if (!figure) return;
     figure->image_index = species;
     figure->mon_palette = variant;
+    figure->visible = shown;
 }
 
 void send_trainer_home(Point near) {

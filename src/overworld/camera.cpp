@@ -138,7 +138,7 @@ bool Camera::follow() {
 }
 
 void Camera::draw() {
-    if (alarm_running(TIMER_BANNER) && !exists<BattleTransition>()) draw_area_banner();
+    if (alarm_running(TIMER_BANNER) && !exists<BattleTransition>() && !battle_exists()) draw_area_banner();
     fade_into_battle();
     draw_menus();
 }

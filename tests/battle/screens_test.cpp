@@ -52,13 +52,14 @@ TEST_F(BattleScreens, Wild) {
     look("wild_captals", "X 12");
     confirm();
     look("wild_throw", "", 40);
+    look("wild_rocking", "", 130);
     reach_line("catch");
     look("wild_caught", "catch", 20);
 }
 
 TEST_F(BattleScreens, Trainer) {
     face_trainer({3}, 4);
-    game.battle_background = 1;
+    game.area = 3;
     game.monsters[0].experience = exp_needed(24) - 1;
     enter();
     look("trainer_opening", "challenger", 40);
@@ -82,7 +83,7 @@ TEST_F(BattleScreens, Double) {
     face_trainer({2, 5, 8}, 95);
     game.double_battle = true;
     game.battle_partner = {10, 13};
-    game.battle_background = 2;
+    game.area = 6;
     game.monsters[1].status = STATUS_POISON;
     game.monsters[1].hp = 9;
     game.eparty[0].status = STATUS_PARALYZE;

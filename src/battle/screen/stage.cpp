@@ -70,6 +70,7 @@ void draw_enemy_side(const Battle& battle) {
 void draw_status_animation(const Battle& battle) {
     if (!battle.status_animation) return;
     const auto [side, first_frame, draws] = *battle.status_animation;
+    if (battle.figures[side].mon_scale <= 0) return;
     const Point centre = figure_centre(battle, side);
     Painter(battle).sprite(centre.x, centre.y, spr_status_effect_animations, first_frame + draws / STATUS_FRAME_DRAWS);
 }

@@ -98,7 +98,6 @@ void step_command(Battle& battle) {
     for (SideState& side : battle.sides) {
         if (side.condition == CONDITION_FLINCHED) side.condition = CONDITION_NONE;
     }
-    refresh_map_figures(battle);
 
     battle.command = GET_VERTICAL_INPUTS(COMMAND_COUNT, battle.command);
     if (press(INPUT_ANY_DIRECTION)) sfx(snd_switch_sel);

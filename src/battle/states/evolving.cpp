@@ -43,7 +43,6 @@ void finish_one(Battle& battle) {
 
     if (battle.evolution.evolved == Evolution::EVOLVED) battle.alph = 1;
     if (std::exchange(battle.world_battle_evo, false)) game.world_battle = true;
-    refresh_map_figures(battle);
     battle.battle_msg[0].clear();
     battle.menu = BATTLE_AFTER_EXPERIENCE;
 }

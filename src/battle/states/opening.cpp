@@ -158,12 +158,13 @@ void set_up_on_map(Battle& battle) {
 }
 
 void refresh_map_figures(const Battle& battle) {
-    // Before the set-up the nearest figure would be a bystander.
-    if (!battle.world_battle_setup) return;
-    restyle_monster_figure(beside_player(OWN_FIGURE_X), battle.shown_species(SIDE_PLAYER),
-                           battle.mon(SIDE_PLAYER).variant);
-    restyle_monster_figure(beside_player(ENEMY_FIGURE_X), battle.mon(SIDE_ENEMY).species,
-                           battle.mon(SIDE_ENEMY).variant);
+    for (Side side : {SIDE_PLAYER, SIDE_ENEMY}) {
+        const Figure& figure = battle.figures[side];
+        const bool caught = side == SIDE_ENEMY && battle.capture == Attempt::SUCCEEDED;
+        const int species = is_players(side) ? battle.shown_species(side) : battle.mon(side).species;
+        restyle_monster_figure(beside_player(is_players(side) ? OWN_FIGURE_X : ENEMY_FIGURE_X), species,
+                               battle.mon(side).variant, figure.hit_visible && figure.mon_scale > 0 && !caught);
+    }
 }
 
 void mark_seen(const Battle& battle, Side side) {

@@ -12,7 +12,7 @@ void say_send_out_line(Battle& battle);
 void step_intro(Battle& battle);
 /// Stands the player, the trainer and the two small figures beside the anchor.
 void set_up_on_map(Battle& battle);
-/// Makes the two figures on the map look like the leads.
+/// Makes the two figures on the map look like the leads: they blink when hit, and are gone when fainted or caught.
 void refresh_map_figures(const Battle& battle);
 void mark_seen(const Battle& battle, Side side);
 

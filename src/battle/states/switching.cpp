@@ -48,7 +48,6 @@ void finish_switch(Battle& battle, Side filled) {
     } else if (!forced) {
         battle.plan_enemy_move(SIDE_ENEMY);
     }
-    refresh_map_figures(battle);
     battle.battle_msg.drop_waiting();
 
     if (forced || !is_lead(filled) || !battle.paired(SIDE_PLAYER)) {
@@ -197,7 +196,6 @@ void replace_fainted_enemy(Battle& battle) {
         battle.sides[SIDE_PLAYER].monster_attack = NONE;
         clear_plans(battle.sides[SIDE_ENEMY]);
         send_out_enemy(battle, SIDE_ENEMY, reserve);
-        refresh_map_figures(battle);
     } else if (battle.mon(SIDE_ENEMY).alive()) {
         battle.menu = BATTLE_RESOLVE;
     } else if (game.trainer) {
