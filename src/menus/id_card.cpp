@@ -6,6 +6,7 @@
 
 #include "data/colors.h"
 #include "data/game_state.h"
+#include "data/outfits.h"
 #include "data/party.h"
 #include "foundation/input.h"
 #include "foundation/localization.h"
@@ -22,18 +23,14 @@ constexpr int UI_OUT_OF = 768;
 constexpr int BADGE_SLOTS = 9;
 enum BadgeFrame { BADGE_WON, BADGE_MISSING };
 
-/// The outfits whose trainer picture has another number than their walking figure.
-constexpr std::pair<int, int> OUTFIT_PICTURES[] = {{11, 69}, {12, 73}, {13, 76}, {14, 77}, {15, 62}, {16, 61}};
-
 constexpr Point PHOTO_CENTER{55, 62};
 constexpr int TEXT_LEFT = 96, FIRST_LINE = 36;
 
 bool showing_back = false;
 
 int picture_as_dressed() {
-    for (auto [outfit, picture] : OUTFIT_PICTURES)
-        if (outfit == game.playable_character_temp) return picture;
-    return game.playable_character_temp == NONE ? game.playable_character : game.playable_character_temp;
+    const int outfit = game.playable_character_temp;
+    return outfit == NONE ? game.playable_character : outfit_picture(outfit).value_or(outfit);
 }
 
 void put_photo(int picture) {

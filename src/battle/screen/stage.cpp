@@ -3,6 +3,7 @@
 #include "battle/screen/painter.h"
 #include "battle/screen/screen.h"
 #include "data/game_state.h"
+#include "data/outfits.h"
 #include "foundation/utilities.h"
 #include "runtime/entities.h"
 
@@ -13,16 +14,10 @@ constexpr Sprite spr_battle_shadow{"spr_battle_shadow"};
 /// From a figure's centre down to the ground.
 constexpr int FEET = 25;
 
-constexpr int FIRST_PICTURED_OUTFIT = 11;
-constexpr int OUTFIT_PICTURES[] = {69, 73, 76, 77, 62, 61};
-
 /// The sheets face left, which suits the enemy.
 double facing(Side side) { return is_players(side) ? -1 : 1; }
 
-int players_picture() {
-    const int outfit = game.playable_character_temp - FIRST_PICTURED_OUTFIT;
-    return outfit >= 0 && outfit < std::ssize(OUTFIT_PICTURES) ? OUTFIT_PICTURES[outfit] : game.playable_character;
-}
+int players_picture() { return outfit_picture(game.playable_character_temp).value_or(game.playable_character); }
 
 void draw_creature(const Battle& battle, Side side) {
     const Figure& figure = battle.figures[side];
