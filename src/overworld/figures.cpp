@@ -8,7 +8,6 @@
 namespace vorlani {
 namespace {
 
-constexpr Size PERSON_CELL{20, 22};
 /// A person is a little wider and taller than the tile.
 constexpr Point PERSON_OFFSET{-2, -6};
 

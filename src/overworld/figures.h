@@ -40,6 +40,9 @@ struct Person : Emoter {
     Direction dir = DIR_DOWN;
 };
 
+/// In the sheets of people and trainers: a column for each person, a row for each direction.
+inline constexpr Size PERSON_CELL{20, 22};
+
 struct Surfboard {
     int surfing_frame = 0, surfing_timer = 0;
     /// How many pixels the board and its rider have dipped.

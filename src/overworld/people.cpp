@@ -151,6 +151,8 @@ void StoryTalker::on_talk_closed() {
     }
 }
 
+int portrait_of_column(int column) { return column == RENA_COLUMN ? RENA_PORTRAIT : column; }
+
 void Character::on_create() {
     NpcBase::on_create();
     rotate = 0;
@@ -161,7 +163,7 @@ void Character::draw_gui() {
     NpcBase::draw_gui();
     if (!portrait) return;
     const int raise = text_state.language == LANG_ENGLISH ? 0 : PORTRAIT_RAISE_TRANSLATED;
-    const int frame = npc_image == RENA_COLUMN ? RENA_PORTRAIT : npc_image;
+    const int frame = portrait_of_column(npc_image);
     const RegionPalette palette;
     gui_paint(PORTRAIT_PLACE.x, PORTRAIT_PLACE.y - raise, spr_character_portraits_dialogue, frame, gui_scale());
 }

@@ -76,6 +76,9 @@ protected:
     void on_talk_closed() override;
 };
 
+/// The frame of the dialogue portraits that shows the person in that column of the sheet.
+int portrait_of_column(int column);
+
 class Character : public StoryTalker {
 public:
     bool portrait = false;

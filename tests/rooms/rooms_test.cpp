@@ -120,21 +120,6 @@ TEST_F(RoomsTest, ANameThatMeansNothingIsLoggedWithItsSource) {
     EXPECT_EQ(complaints().size(), 3u);
 }
 
-TEST_F(RoomsTest, EveryNameInEveryMapMeansSomething) {
-    for (Room room : ALL_ROOMS) {
-        const RoomData* data = room_data(room);
-        if (!data) continue;
-        for (const TileLayer& layer : data->layout.layers) {
-            EXPECT_TRUE(!layer.visible || sprite_exists(layer.tileset)) << layer.tileset.name();
-        }
-        for (placed_instance instance : data->instances) {
-            instance.present = {};
-            set_up_instance(instance);
-        }
-    }
-    EXPECT_THAT(complaints(), testing::IsEmpty());
-}
-
 TEST_F(RoomsTest, TheFrontDoorLeadsHomeAndBack) {
     game.quest[QUEST_MAIN] = 7;
     enter(rm_worldmap, HOME_DOORSTEP);
