@@ -16,8 +16,8 @@ namespace vorlani {
 namespace {
 
 /// The stages that set-up functions and talks put each story character at, by its key.
-constexpr std::string_view CHARACTER_STAGES[] = {"0-2 4", "0 1", "0-5", "0-2", "0",   "0-3", "0 1", "0 2-6", "0 1",
-                                                 "0 1",   "",    "0 1", "0-2", "0",   "0",   "0",   "0-3"};
+constexpr std::string_view CHARACTER_STAGES[] = {"0-2 4", "0 1", "0-5", "0-2", "0", "0-3", "0 1", "0 2-6", "0 1",
+                                                 "0 1",   "",    "0 1", "0-2", "0", "0",   "0",   "0-3"};
 /// His gift is heard as he reaches this page.
 constexpr int FOUND_CLERK = 6, FOUND_CLERK_PAGES = 6;
 constexpr int NAME_SIGN_WIDTH = 73;
@@ -53,6 +53,8 @@ public:
 
 TEST_F(ContentReferences, EverySpriteAndSoundOfTheCodeIsBaked) {
     for (const auto& [place, name] : mentions(R"re("(spr_\w+)")re")) {
+        // These two only mark an entity as unseen.
+        if (name == spr_coll.name() || name == spr_interaction.name()) continue;
         if (!sprite_exists(Sprite::named(name))) faults.add(place, "there is no sprite {}", name);
     }
     for (const auto& [place, name] : mentions(R"re("((snd|pia)_\w+)")re")) {
