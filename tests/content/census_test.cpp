@@ -38,8 +38,10 @@ TEST_F(ContentCensus, EveryRoomHoldsWhatIsListedAndNoMore) {
                              [](const Listed& row) { return 2 * row.words.size() + (row.subject != "any"); });
     for (const Listed& row : rows) {
         int found = 0;
-        uncounted.remove_if([&](const Placement* it) { return found < row.count && is_counted_by(*it, row) && ++found; });
-        if (found < row.count) faults.add(row.place, "{} has {} of {}: {}", row.room.name(), found, row.count, row.text());
+        uncounted.remove_if(
+            [&](const Placement* it) { return found < row.count && is_counted_by(*it, row) && ++found; });
+        if (found < row.count)
+            faults.add(row.place, "{} has {} of {}: {}", row.room.name(), found, row.count, row.text());
     }
     for (const Placement* it : uncounted) {
         if (!may_go_unlisted(*it)) faults.add(it->place(), "not in the census: {}", it->text());

@@ -117,7 +117,8 @@ TEST_F(ContentMaps, FitThePositionsThatScenesUse) {
 
 TEST_F(ContentMaps, EveryDoorPickUpTalkerAndTriggerCanBeReached) {
     for (const placed_instance* missed : out_of_reach())
-        faults.add("content/maps/" + missed->source, "the {} at @{},{} is out of reach", missed->kind, missed->x, missed->y);
+        faults.add("content/maps/" + missed->source, "the {} at @{},{} is out of reach", missed->kind, missed->x,
+                   missed->y);
 }
 
 TEST_F(ContentMaps, EveryAreaCanBeEnteredAndItsWildCreaturesHaveGround) {
