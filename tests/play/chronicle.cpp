@@ -11,6 +11,7 @@
 #include "foundation/neighbours.h"
 #include "frontend/slot_files.h"
 #include "frontend/slot_format.h"
+#include "overworld/doors.h"
 #include "overworld/pickup_registry.h"
 #include "overworld/player.h"
 #include "runtime/files.h"
@@ -37,8 +38,8 @@ bool contains(std::string_view text, std::initializer_list<std::string_view> par
 /// A save made now would continue where the player stands.
 bool could_be_saved() {
     const Player* player = first<Player>();
-    return player && !exists<Maiko>() && !scene_running() && !exists<Battle>() && player->on_target() &&
-           player->x == game.px && player->y == game.py;
+    return player && !exists<Maiko>() && !scene_running() && !exists<Battle>() && !exists<Transfer>() &&
+           player->on_target() && player->x == game.px && player->y == game.py;
 }
 
 }  // namespace

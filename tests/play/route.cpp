@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "data/areas.h"
@@ -19,7 +20,8 @@
 namespace vorlani {
 namespace {
 
-constexpr std::int64_t FRAMES_FOR_AN_ERRAND = 5LL * 60 * 60 * FRAMES_PER_SECOND;
+constexpr std::int64_t FRAMES_FOR_AN_ERRAND = 30LL * 60 * 60 * FRAMES_PER_SECOND;
+constexpr int SETOUTS_FROM_ONE_PLACE = 30;
 constexpr int LEVELS_AFTER_A_DEFEAT = 2;
 constexpr int CAPTALS_TO_CARRY = 15;
 constexpr int TOOLS[] = {ITEM_HATCHET, ITEM_ROCK_MALLET, ITEM_HAGSTONE, ITEM_EMBER_SAW};
@@ -116,7 +118,10 @@ bool Journey::clear_the_way() {
 }
 
 void Journey::pursue(const Goal& goal, const std::function<bool()>& done) {
+    std::map<std::tuple<double, double, int>, int> setouts;
     while (!done()) {
+        if (++setouts[{game.px, game.py, bot_.battles}] > SETOUTS_FROM_ONE_PLACE)
+            bot_.give_up("going round in circles");
         const int defeats = bot_.defeats;
         look_after_party();
         if (done()) return;
@@ -215,8 +220,8 @@ void Journey::run(const Errand& errand) {
         if (!bot_.rest()) bot_.give_up("no rest point within reach");
     } else if (verb == "buy") {
         bot_.buy(number(0), number(1));
-    } else if (verb == "use") {
-        bot_.use_item(number(0));
+    } else if (verb == "dismount") {
+        if (game.hovercraft) bot_.use_item(ITEM_HOVERCRAFT);
     } else if (verb == "train") {
         train(number(0));
     } else if (verb == "catch" && errand.words.at(0) == "element") {
