@@ -27,7 +27,6 @@ struct Performance {
 class ContentScenes : public SceneFixture {
 public:
     Performance perform(SceneScript script, bool answer) {
-        constexpr int TOO_LONG = 5 * 60 * FRAMES_PER_SECOND;
         restart();
         game.moni = 5000;
         ADD_PLAYER_MONSTER(0, 5);

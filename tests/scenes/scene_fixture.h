@@ -14,6 +14,7 @@ namespace vorlani {
 class SceneFixture : public RuntimeFixture {
 public:
     static constexpr Point START{160, 160};
+    static constexpr int TOO_LONG = 5 * 60 * FRAMES_PER_SECOND;
 
     SceneFixture() { restart(); }
 
@@ -37,7 +38,7 @@ public:
     std::vector<std::string> play(SceneScript script, bool answer = true) {
         std::vector<std::string> said;
         start_scene(script, START);
-        for (int frames = 0; scene_running() && frames < 5 * 60 * FRAMES_PER_SECOND; ++frames) {
+        for (int frames = 0; scene_running() && frames < TOO_LONG; ++frames) {
             for (const std::string& line : {executor().msg, executor().narrative_msg}) {
                 if (!line.empty() && std::ranges::find(said, line) == said.end()) said.push_back(line);
             }

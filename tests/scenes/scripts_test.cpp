@@ -61,6 +61,24 @@ TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
     EXPECT_EQ(game.monsters[2].species, 3);
 }
 
+TEST_F(SceneScripts, AReleaseTakesTwoYesesAndNeverTheLastCreature) {
+    const SceneScript release = find_scene("scene_release_a_vorlani");
+    ADD_PLAYER_MONSTER(0, 5);
+    ADD_PLAYER_MONSTER(3, 5);
+    start_scene(release, START);
+    for (int questions = 0; scene_running();) {
+        if (scene_offers_choice() && ++questions == 1) press_key(KEY_UP);
+        scene_input_waiting() ? press_key(KEY_ENTER) : step();
+    }
+    EXPECT_EQ(party_count(), 2);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        play(release);
+        EXPECT_EQ(party_count(), 1);
+        EXPECT_EQ(game.monsters[0].species, 3);
+    }
+}
+
 TEST_F(SceneScripts, TheWitchTakesHerFareOnlyFromThoseWhoHaveItAndAgree) {
     struct Case {
         int money;

@@ -127,7 +127,7 @@ void scene_green_fairy(Scene& scene) {
 }
 
 void scene_green_fairy_post_battle(Scene& scene) {
-    const Puppet boss = puppet<Npc>({1312, 208});
+    const Puppet boss = puppet<Npc>({1312, 208}), aki = puppet<Npc>({1392, 224});
     const Puppet girl = puppet<Npc>({1296, 192}), boy = puppet<Npc>({1296, 224});
     scene.face(DIR_LEFT);
     scene.MOVE_CAMERA(scene.player + Point{-16, 10}, 4);
@@ -144,11 +144,11 @@ void scene_green_fairy_post_battle(Scene& scene) {
     scene.face(DIR_RIGHT);
     scene.say(AKI, 1465);
     scene.say(REI, 1466, 1471);
-    scene.CLEAR_TEXT();
-    scene.fly_out({puppet<Npc>({1392, 224})}, AS_MUSIC);
-    scene.WAIT(0.75);
+    scene.pause(0.75);
     scene.say(AKI, 1472, 1475);
     scene.CLEAR_TEXT();
+    scene.fly_out({aki}, AS_MUSIC);
+    scene.WAIT(0.75);
     scene.face(DIR_DOWN);
     scene.QST_EDIT(QUEST_FAIRY_ISLAND, 5, 6);
 }

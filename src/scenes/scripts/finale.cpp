@@ -23,6 +23,8 @@ void face_a_dragon(Scene& scene, int species, int backdrop, int tiles_ahead, Poi
     scene.FADE_IN_PERSIST();
     scene.WAIT(2);
     scene.PL1_TELEPORT(outside_the_lair, rm_worldmap);
+    // The new room looks up its own music and backdrop a moment later, and would undo those of the battle.
+    scene.WAIT(0.25);
     scene.wild_battle({species, 50}, backdrop, spr_battle_transition_bite, true);
 }
 

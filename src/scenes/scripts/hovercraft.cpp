@@ -14,7 +14,7 @@ constexpr Point GARYS_YARD{7616, 2592};
 void scene_strange_vehicle(Scene& scene) {
     scene.WAIT(0.5);
     scene.fade_to_black(2);
-    scene.PL1_TELEPORT({6960, 4128});
+    scene.PL1_SET_POSITION({6960, 4128}, scene.room, WITH_CAMERA);
     scene.face(DIR_UP);
     scene.fade_back(2);
     scene.CLEAR_FADE();

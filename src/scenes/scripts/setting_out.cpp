@@ -214,8 +214,8 @@ void scene_met_friends2(Scene& scene) {
     scene.pause(0.5);
     scene.fade_to_black(2);
     scene.DEL_OBJECT(puppet<Character>({3888, 1696}));
-    scene.FADE_OUT();
     scene.SET_FOLLOWER(AIS_FOLLOWER_ROW);
+    scene.fade_back(1);
     scene.QST_EDIT(QUEST_MAIN, 15, 16);
 }
 

@@ -1,0 +1,112 @@
+#include "battle/entry.h"
+#include "content/placements.h"
+#include "data/new_monsters.h"
+#include "foundation/sound.h"
+#include "foundation/tiles.h"
+#include "overworld/camera.h"
+#include "overworld/people.h"
+#include "rooms/map_room.h"
+#include "runtime/audio.h"
+#include "scene_fixture.h"
+#include "scenes/trigger.h"
+
+namespace vorlani {
+namespace {
+
+/// Scenes in the real rooms, from where their triggers lie.
+class SceneStaging : public SceneFixture {
+public:
+    struct Start {
+        std::string scene;
+        Room room;
+        Point at;
+        int slot, stage;
+    };
+
+    /// The first and the last open tile of every trigger.
+    static std::vector<Start> all_starts() {
+        std::vector<Start> starts;
+        for (const Placement& it : all_placements()) {
+            const auto* trigger = it.as<CutsceneTrigger>();
+            if (!trigger) continue;
+            std::vector<Start> open;
+            for (int row = 0; row < trigger->image_yscale; ++row) {
+                for (int column = 0; column < trigger->image_xscale; ++column) {
+                    const Point at = Point{trigger->x, trigger->y} + tiles(column, row);
+                    if (tile_at(it.room, LAYER_COLLISION, at) > 0) continue;
+                    open.push_back({it.subject, it.room, at, trigger->quest_num, trigger->quest_val});
+                }
+            }
+            if (!open.empty()) starts.push_back(open.front());
+            if (open.size() > 1) starts.push_back(open.back());
+        }
+        return starts;
+    }
+
+    void go_to(const Start& start) {
+        launch({.launch = [] { create<Globals>(0, 0); }, .build_room = build_map_room});
+        ADD_PLAYER_MONSTER(3, 50);
+        game.quest[start.slot] = start.stage;
+        game.start_x = start.at.x;
+        game.start_y = start.at.y;
+        room_goto(start.room);
+        // The room settles, and the scene is then started by hand whatever else its gate asks for.
+        for (int frame = 0; frame < 15; ++frame) {
+            destroy<CutsceneTrigger>();
+            step();
+        }
+        destroy<Cutscene>();
+    }
+
+    static bool player_in_view() {
+        constexpr double TEXT_BOX_HEIGHT = 40;
+        const Player* player = first<Player>();
+        const double across = player->x - first<Camera>()->x, down = player->y - first<Camera>()->y;
+        return std::abs(across + TILE / 2) < SCREEN_WIDTH / 2 && down >= -SCREEN_HEIGHT / 2 &&
+               down <= SCREEN_HEIGHT / 2 - TEXT_BOX_HEIGHT;
+    }
+};
+
+TEST_F(SceneStaging, LongEverySceneKeepsThePlayerInViewAndLeavesThemOnOpenGround) {
+    for (const Start& start : all_starts()) {
+        SCOPED_TRACE(start.scene + " from " + std::to_string(start.at.x) + ", " + std::to_string(start.at.y));
+        go_to(start);
+        start_scene(find_scene(start.scene), start.at);
+        bool always_in_view = true;
+        for (int frames = 0; scene_running() && frames < TOO_LONG; ++frames) {
+            if (!scene_input_waiting()) {
+                step();
+                continue;
+            }
+            step(20);
+            // Aki's dream is not about the player.
+            if (!executor().msg.empty() && current_room() != rm_maiko_flashback_2) always_in_view &= player_in_view();
+            if (scene_offers_choice()) press_key(KEY_UP);
+            press_key(KEY_ENTER);
+        }
+        EXPECT_FALSE(scene_running());
+        EXPECT_TRUE(always_in_view);
+
+        step(2);
+        const Player* player = first<Player>();
+        if (!player || exists<BattleTransition>()) continue;
+        const Point left_at{player->target_x, player->target_y};
+        EXPECT_LE(tile_at(current_room(), LAYER_COLLISION, left_at), 0);
+        for (const NpcBase* person : all<NpcBase>()) EXPECT_FALSE((Point{person->x, person->y} == left_at));
+    }
+}
+
+TEST_F(SceneStaging, ADragonsBattleKeepsItsBackdropAndItsMusicAlthoughItStartsInAnotherRoom) {
+    for (const auto& [name, backdrop] : {std::pair{"scene_capture_draco", 4}, {"scene_capture_midnight", 5}}) {
+        const std::vector<Start> starts = all_starts();
+        go_to(*std::ranges::find(starts, name, &Start::scene));
+        play(find_scene(name));
+        step(2 * FRAMES_PER_SECOND);
+        EXPECT_EQ(current_room(), rm_battle);
+        EXPECT_EQ(game.battle_background, backdrop);
+        EXPECT_FALSE(sound_is_playing(sound_state.BGM));
+    }
+}
+
+}  // namespace
+}  // namespace vorlani
