@@ -8,6 +8,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "drive/saves.h"
 #include "drive/script.h"
 #include "game.h"
 
@@ -23,14 +24,6 @@ std::uint64_t read_seed(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (error != std::errc() || end != text.data() + text.size()) fail_with_usage();
     return seed;
-}
-
-void pose_as_handheld(HeadlessPlatform& platform) {
-    platform.manufacturer = "pevlinharbord";
-    FileSystem& files = platform.files();
-    if (!files.exists("config.ini") && !files.write("config.ini", "")) {
-        throw std::runtime_error("cannot write config.ini to the save folder");
-    }
 }
 
 void apply_options(HeadlessPlatform& platform, std::span<char*> options) {

@@ -1,5 +1,7 @@
 #include "drive/saves.h"
 
+#include <stdexcept>
+
 #include "data/globals.h"
 #include "data/monster_fields.h"
 #include "drive/arguments.h"
@@ -21,6 +23,14 @@ Json fields_of(const transfer_record& mon) {
 }
 
 }  // namespace
+
+void pose_as_handheld(HeadlessPlatform& platform) {
+    platform.manufacturer = "pevlinharbord";
+    FileSystem& files = platform.files();
+    if (!files.exists("config.ini") && !files.write("config.ini", "")) {
+        throw std::runtime_error("cannot write config.ini to the save folder");
+    }
+}
 
 void continue_slot(HeadlessRun& run, int slot) {
     room_goto(rm_saves);
