@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 #include "runtime/platform.h"
@@ -43,12 +45,21 @@ bool emulates_opengl(SDL_Renderer* renderer) {
     return name && std::string_view(name).starts_with("llvmpipe");
 }
 
+bool has_graphics_card() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidia0", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
 SDL_Renderer* create_renderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     // Only X11 can show a frame without OpenGL.
     const bool on_x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-    if (!renderer || !on_x11 || !emulates_opengl(renderer)) return renderer;
-    SDL_DestroyRenderer(renderer);
+    // Merely loading OpenGL takes 50 MB, so it is not tried where it is sure to be emulated.
+    if (!on_x11 || has_graphics_card()) {
+        SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer || !on_x11 || !emulates_opengl(renderer)) return renderer;
+        SDL_DestroyRenderer(renderer);
+    }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
