@@ -4,6 +4,8 @@
 #include <cstring>
 #include <functional>
 
+#include "bake/rooms/formula.h"
+
 namespace vorlani::bake {
 namespace {
 
@@ -11,67 +13,6 @@ constexpr Rgba SHADOW = rgb(0x2A2050, 64);
 constexpr int DEEPEST_USE = 8;
 
 bool opaque(Rgba colour) { return colour.a >= GLOWING; }
-
-/// Whole-number arithmetic without blanks: "W/2-8", "(F%2)*3", "V=1".
-class Formula {
-public:
-    Formula(const std::string& text, const std::map<char, int>& letters, const Line& line)
-        : text_(text), letters_(letters), line_(line) {}
-
-    int value() {
-        const int result = operation(0);
-        if (at_ != text_.size()) fail();
-        return result;
-    }
-
-private:
-    static constexpr std::array<std::string_view, 3> OPERATORS{"=<>", "+-", "*/%"};
-
-    [[noreturn]] void fail() const { line_.fail(fmt::format("cannot work out '{}'", text_)); }
-    bool take(char sign) { return text_[at_] == sign && ++at_; }
-
-    int operation(size_t level) {
-        if (level == OPERATORS.size()) return operand();
-        int left = operation(level + 1);
-        while (OPERATORS[level].find(text_[at_]) != std::string_view::npos) {
-            const char sign = text_[at_++];
-            left = apply(sign, left, operation(level + 1));
-        }
-        return left;
-    }
-
-    int apply(char sign, int left, int right) const {
-        switch (sign) {
-            case '=': return left == right;
-            case '<': return left < right;
-            case '>': return left > right;
-            case '+': return left + right;
-            case '-': return left - right;
-            case '*': return left * right;
-        }
-        if (right == 0) fail();
-        return sign == '/' ? left / right : left % right;
-    }
-
-    int operand() {
-        if (take('-')) return -operand();
-        if (take('(')) {
-            const int inner = operation(0);
-            if (!take(')')) fail();
-            return inner;
-        }
-        if (letters_.contains(text_[at_])) return letters_.at(text_[at_++]);
-        if (!std::isdigit(text_[at_])) fail();
-        int number = 0;
-        while (std::isdigit(text_[at_])) number = number * 10 + (text_[at_++] - '0');
-        return number;
-    }
-
-    const std::string& text_;
-    const std::map<char, int>& letters_;
-    const Line& line_;
-    size_t at_ = 0;
-};
 
 struct Shape {
     Block bounds;
@@ -147,7 +88,7 @@ private:
 
         size_t count() const { return line.words.size() - first; }
         const std::string& operator[](size_t index) const { return line.word(first + index); }
-        int number(size_t index) const { return Formula((*this)[index], painter.letters_, line).value(); }
+        int number(size_t index) const { return work_out((*this)[index], painter.letters_, line); }
         Spot spot(size_t index) const { return {number(index), number(index + 1)}; }
         Block block(size_t index) const { return {spot(index), spot(index + 2)}; }
         Rgba colour() const { return painter.look_.theme->colour((*this)[1], line); }
