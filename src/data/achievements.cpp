@@ -4,14 +4,17 @@
 #include <span>
 #include <utility>
 
+#include "data/captures.h"
 #include "data/game_state.h"
 #include "runtime/system.h"
 
 namespace vorlani {
 namespace {
 
+constexpr int CHARACTER_REI = 2;
+constexpr int FIRST_TRAINER = 0;
+
 bool beaten(int trainer) { return game.trainers[trainer] > 0; }
-bool caught(int species) { return game.capture_data[species] == CAPTURE_CAUGHT; }
 
 bool robbed_a_trainer() {
     return std::ranges::count(std::span(game.trainers).first(TRAINER_COUNT), TRAINER_REFUSES) > 0;
@@ -36,12 +39,12 @@ std::vector<std::string_view> earned_achievements() {
     const int stage = game.quest[QUEST_MAIN];
     const std::pair<std::string_view, bool> achievements[] = {
         {"launch_the_game", true},
-        {"meet_rei", game.characters[2] != 0},
+        {"meet_rei", game.characters[CHARACTER_REI] != 0},
         {"first_battle", stage >= 6},
         {"first_monster", game.monsters_caught > 2},
         {"encounter_xers", stage >= 8},
         {"katana", inv_hasitem(ITEM_HATCHET)},
-        {"grinder", game.trainers[0] > 10},
+        {"grinder", game.trainers[FIRST_TRAINER] > 10},
         {"defeat_haru", beaten(13)},
         {"together_forever", stage >= 16},
         {"great_sage", beaten(19)},
@@ -63,15 +66,15 @@ std::vector<std::string_view> earned_achievements() {
         {"oni_katana", inv_hasitem(ITEM_EMBER_SAW)},
         {"thief", robbed_a_trainer()},
         {"game_end", stage >= STORY_ENDED},
-        {"obtain_green", caught(125)},
-        {"obtain_blue", caught(128)},
-        {"obtain_red", caught(122)},
-        {"obtain_purple", caught(117)},
+        {"obtain_green", has_caught(125)},
+        {"obtain_blue", has_caught(128)},
+        {"obtain_red", has_caught(122)},
+        {"obtain_purple", has_caught(117)},
         {"second_region", stage == STORY_SECOND_REGION},
         {"double_trouble", beaten(50)},
-        {"draco", caught(132)},
-        {"midnight", caught(134)},
-        {"kitsu", caught(54)},
+        {"draco", has_caught(132)},
+        {"midnight", has_caught(134)},
+        {"kitsu", has_caught(54)},
         {"bound", stage > 20 && owns_dark_creature()},
         {"pickaxe", inv_hasitem(ITEM_PICKAXE)},
         {"flight", inv_hasitem(ITEM_FLIGHT_PASS)},

@@ -22,4 +22,6 @@ int GET_VERTICAL_INPUTS_2x2(int selection) {
     return selection;
 }
 
+bool back_or_menu_pressed() { return press(INPUT_BACK) || press(INPUT_MENU); }
+
 }  // namespace vorlani

@@ -12,8 +12,6 @@
 namespace vorlani {
 namespace {
 
-constexpr int SECOND_REGION_PALETTE = 20;
-
 Rect whole_window() { return {0, 0, static_cast<double>(game.win_width), static_cast<double>(game.win_height)}; }
 
 void show_picture(Rect area) {

@@ -7,6 +7,7 @@
 #include "foundation/neighbours.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sprites.h"
+#include "foundation/textbox.h"
 #include "runtime/utf8.h"
 
 namespace vorlani {
@@ -22,15 +23,12 @@ constexpr double MOBILE_ANSWER_SHIFT = -92;
 constexpr double KOREAN_ANSWER_DROP = 3;
 constexpr double FOURTH_LINE_RAISE = 7;
 
-bool english() { return text_state.language == LANG_ENGLISH; }
-
 double box_drop() { return english() ? 0 : 1; }
 
 Point on_gui(Point place) { return {place.x * gui_scale(), gui_height() / 2 + (place.y + box_drop()) * gui_scale()}; }
 
 void draw_box(int frame) {
-    const Sprite box = english() && !text_state.hd_font ? spr_textbox : spr_textbox_jp;
-    paint(gui_width() / 2, gui_height() + box_drop() * gui_scale(), box, frame, gui_scale());
+    paint(gui_width() / 2, gui_height() + box_drop() * gui_scale(), textbox_sprite(), frame, gui_scale());
 }
 
 void draw_label(Point place, std::string_view label) {

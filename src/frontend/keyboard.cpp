@@ -29,7 +29,6 @@ constexpr int COLUMN_OVER_DONE = 8;
 
 constexpr int CELL_WIDTH = 11, CELL_HEIGHT = 14;
 constexpr int PAGE_NAME_STEP = 21;
-constexpr int CURSOR_ARROW = 4;
 enum CursorFrame { CURSOR_ON_CELL, CURSOR_ON_COMMAND };
 
 std::string_view cell_text(int page, int column, int row) { return text_slice(PAGES[page][row], column, 1); }

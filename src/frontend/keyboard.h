@@ -7,6 +7,9 @@
 
 namespace vorlani {
 
+/// The frame of spr_cursor_white that marks the chosen row.
+constexpr int CURSOR_ARROW = 4;
+
 /// The on-screen keyboard that names the player and nicknames creatures. Its owner draws the backdrop, turns the pages
 /// and decides what "done" means.
 struct Keyboard {

@@ -47,7 +47,6 @@ constexpr int UI_DIFFICULTY = 335, UI_GAME_MODE = 339, UI_START = 342, UI_CAPPED
 constexpr int UI_ABOUT_DIFFICULTY = 346, UI_ABOUT_GAME_MODE = 347, UI_ABOUT_CAPPED = 349;
 
 constexpr double MIDDLE = SCREEN_WIDTH / 2;
-constexpr int CURSOR_ARROW = 4;
 constexpr int NAME_LIMIT = 8;
 
 constexpr Point BEDROOM{384, 48};

@@ -17,8 +17,6 @@ struct Arrows {
 inline int repeated_vertical() { return HOLD_STEP(INPUT_DOWN) - HOLD_STEP(INPUT_UP); }
 inline int repeated_horizontal() { return HOLD_STEP(INPUT_RIGHT) - HOLD_STEP(INPUT_LEFT); }
 
-inline bool back_or_menu_pressed() { return press(INPUT_BACK) || press(INPUT_MENU); }
-
 /// Brings a cursor that has run off either end round to the other.
 constexpr int wrap_round(int cursor, int count) { return (cursor % count + count) % count; }
 

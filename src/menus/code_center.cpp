@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "battle/entry.h"
+#include "data/cursor.h"
 #include "data/game_state.h"
 #include "data/new_monsters.h"
 #include "data/party.h"

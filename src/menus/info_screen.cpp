@@ -4,6 +4,7 @@
 
 #include "battle/battle.h"
 #include "battle/neighbours.h"
+#include "data/cursor.h"
 #include "foundation/sound.h"
 #include "menus/arrows.h"
 #include "menus/info_view.h"

@@ -2,6 +2,7 @@
 
 #include "battle/battle.h"
 #include "battle/neighbours.h"
+#include "data/cursor.h"
 #include "data/game_state.h"
 #include "foundation/sound.h"
 #include "menus/arrows.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/captures.h"
 #include "data/game_state.h"
 #include "data/party.h"
 #include "foundation/localization.h"
@@ -24,9 +25,7 @@ enum SlotFrame { SLOT_SELECTED, SLOT_PLAIN };
 
 int selected = 0;
 
-bool seen(int species) { return GET_CAP_DATA(species) != CAPTURE_UNSEEN; }
-bool caught(int species) { return GET_CAP_DATA(species) == CAPTURE_CAUGHT; }
-Color tint_of(int species) { return caught(species) ? WHITE : BLACK; }
+Color tint_of(int species) { return has_caught(species) ? WHITE : BLACK; }
 std::string number_label(int species) { return fmt::format("NO. {:03}", species + 1); }
 
 void step_list() {
@@ -35,7 +34,7 @@ void step_list() {
     if (press(INPUT_ANY_DIRECTION)) sfx(snd_switch_sel);
     if (!press(INPUT_CONFIRM)) return;
     sfx(snd_select);
-    if (caught(selected)) game.pause = PAUSE_SPECIES_DETAIL;
+    if (has_caught(selected)) game.pause = PAUSE_SPECIES_DETAIL;
 }
 
 void step_detail() {
@@ -43,7 +42,7 @@ void step_detail() {
     const int direction = repeated_vertical();
     if (direction == 0) return;
     int next = selected + direction;
-    while (is_species(next) && !caught(next)) next += direction;
+    while (is_species(next) && !has_caught(next)) next += direction;
     if (is_species(next)) selected = next;
 }
 
@@ -65,7 +64,7 @@ void draw_row(int species, double top) {
     put_sprite(left, top, spr_vorltech_slot, chosen ? SLOT_SELECTED : SLOT_PLAIN);
     put_mini({left + 15, top + 14 + (chosen ? mon_hop() : 0)}, species, VARIANT_NORMAL, tint_of(species));
     put_text(left + 32, top + 7, number_label(species), {.ink = NUMBER_INK, .font = FONT_SMALL});
-    put_text(left + 32, top + 19, seen(species) ? species_name(species) : "?????", {.ink = WHITE, .width = 84});
+    put_text(left + 32, top + 19, has_seen(species) ? species_name(species) : "?????", {.ink = WHITE, .width = 84});
 }
 
 void draw_counters() {
@@ -80,7 +79,7 @@ void draw_list() {
     put_sprite(0, 0, spr_vorltech_dex, BACKDROP_LIST);
     put_centred({202, 133}, spr_controls_mini, text_state.language);
     const Point picture{64, 62.0 + next_hobble()};
-    if (seen(selected)) {
+    if (has_seen(selected)) {
         put_creature(picture, selected, VARIANT_NORMAL, {.xscale = 2, .yscale = 2, .tint = tint_of(selected)});
     }
     draw_counters();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/captures.h"
 #include "data/party.h"
 #include "menus/item_effects.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int SLOT_LEVELS[MOVE_SLOTS] = {0, 0, 7, 12};
 
-bool caught(int species) { return is_species(species) && GET_CAP_DATA(species) == CAPTURE_CAUGHT; }
+bool caught(int species) { return is_species(species) && has_caught(species); }
 
 }  // namespace
 

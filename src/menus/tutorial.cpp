@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/colors.h"
+#include "data/cursor.h"
 #include "data/game_state.h"
 #include "foundation/input.h"
 #include "foundation/localization.h"

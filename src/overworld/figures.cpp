@@ -2,6 +2,7 @@
 
 #include "data/areas.h"
 #include "data/game_state.h"
+#include "data/picture.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sprites.h"
 
@@ -19,8 +20,6 @@ constexpr int EMOTE_TIME = 60;
 constexpr int SURFBOARD_CELL = 32;
 constexpr int SURFBOARD_BOB_TIME = 24;
 constexpr int SURFBOARD_STEP_IDLE = 26, SURFBOARD_STEP_UNDER_WAY = 16;
-
-constexpr int SECOND_REGION_PALETTE = 20;
 
 /// The way every creature is drawn in its sheets.
 constexpr Facing ART_FACING = FACING_LEFT;

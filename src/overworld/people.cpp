@@ -7,6 +7,7 @@
 #include "foundation/input.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sound.h"
+#include "foundation/textbox.h"
 #include "foundation/utilities.h"
 #include "overworld/camera.h"
 #include "overworld/creatures.h"
@@ -162,7 +163,7 @@ void Character::draw_gui() {
     if (talking != TALK_OPEN) return;
     NpcBase::draw_gui();
     if (!portrait) return;
-    const int raise = text_state.language == LANG_ENGLISH ? 0 : PORTRAIT_RAISE_TRANSLATED;
+    const int raise = english() ? 0 : PORTRAIT_RAISE_TRANSLATED;
     const int frame = portrait_of_column(npc_image);
     const RegionPalette palette;
     gui_paint(PORTRAIT_PLACE.x, PORTRAIT_PLACE.y - raise, spr_character_portraits_dialogue, frame, gui_scale());

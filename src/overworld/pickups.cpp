@@ -9,6 +9,7 @@
 #include "foundation/input.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sound.h"
+#include "foundation/textbox.h"
 #include "overworld/pickup_registry.h"
 #include "runtime/entities.h"
 #include "runtime/utf8.h"
@@ -23,8 +24,6 @@ enum { BUSH_FULL, BUSH_BARE };
 constexpr Point PAGE_PLACE{-102, 31};
 constexpr double TRANSLATED_DROP = 3;
 constexpr double FOURTH_LINE_RAISE = 7;
-
-bool english() { return text_state.language == LANG_ENGLISH; }
 
 std::string resolve_message(const std::string& message) {
     unsigned line = 0;
@@ -83,8 +82,7 @@ void Pickups::draw_gui() {
     text_progress = std::min<double>(text_progress + TYPING_SPEED, length);
 
     format(col[RAMP_RED][3], 1, FONT_MAIN, ALIGN_LEFT, ALIGN_TOP);
-    const Sprite box = english() && !text_state.hd_font ? spr_textbox : spr_textbox_jp;
-    paint(gui_width() / 2, gui_height() + box_drop(), box, TEXTBOX_PLAIN, scale);
+    paint(gui_width() / 2, gui_height() + box_drop(), textbox_sprite(), TEXTBOX_PLAIN, scale);
     const double top = gui_height() / 2 + PAGE_PLACE.y * scale + (msg == 1 ? first_page_drop() : 0);
     text_typing(gui_width() / 2 + PAGE_PLACE.x * scale, top, words, text_progress, scale, DIALOGUE_WIDTH);
 

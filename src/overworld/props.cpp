@@ -1,5 +1,6 @@
 #include "overworld/props.h"
 
+#include "data/captures.h"
 #include "data/game_state.h"
 #include "data/party.h"
 #include "overworld/player.h"
@@ -27,7 +28,7 @@ FairyChecker::FairyChecker() { sprite_index = spr_fairy_checker; }
 void FairyChecker::on_create() {
     // The target is the last of its family.
     for (int species = target_monster; species > target_monster - FAIRY_FAMILY_SIZE; --species) {
-        if (is_species(species) && GET_CAP_DATA(species) == CAPTURE_CAUGHT) {
+        if (is_species(species) && has_caught(species)) {
             ++image_index;
             return;
         }

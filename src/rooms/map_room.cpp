@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/captures.h"
 #include "data/game_state.h"
 #include "data/party.h"
 #include "foundation/edition.h"
@@ -38,7 +39,7 @@ double story_fact(Fact fact, int index) {
         case Fact::Trainer: return game.trainers.at(index);
         case Fact::Character: return game.characters.at(index);
         case Fact::ItemCount: return inv_count(index);
-        case Fact::Caught: return game.capture_data.at(index) == CAPTURE_CAUGHT;
+        case Fact::Caught: return has_caught(index);
         case Fact::SpeciesCaught: return std::ranges::count(game.capture_data, CAPTURE_CAUGHT);
         case Fact::Badges: return game.badges;
         case Fact::BeatTheGame: return game.beat_the_game;

@@ -4,6 +4,7 @@
 #include "foundation/input.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sprites.h"
+#include "foundation/textbox.h"
 #include "overworld/figures.h"
 #include "runtime/entities.h"
 #include "runtime/sprite.h"
@@ -35,7 +36,6 @@ constexpr double FLASH_STRENGTH = 0.75;
 /// A lifted fade lingers unseen for a moment before it goes.
 constexpr double FADE_GONE = -0.2;
 
-bool english() { return text_state.language == LANG_ENGLISH; }
 bool korean() { return text_state.language == LANG_KOREAN; }
 bool cjk() { return korean() || text_state.language == LANG_JAPANESE; }
 double box_raise() { return english() ? 0 : TRANSLATED_BOX_RAISE; }
@@ -69,8 +69,7 @@ void Cutscene::draw_text_box() {
     format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_CENTER, ALIGN_TOP);
     {
         const RegionPalette palette;
-        const bool plain_box = (english() && !text_state.hd_font) || !narrative_msg.empty();
-        put_sprite(raised(BOX_PLACE, box_raise()), plain_box ? spr_textbox : spr_textbox_jp,
+        put_sprite(raised(BOX_PLACE, box_raise()), narrative_msg.empty() ? textbox_sprite() : spr_textbox,
                    my_name.empty() ? TEXTBOX_PLAIN : TEXTBOX_NAMED);
         if (portrait != NONE) {
             const double raise = cjk() || text_state.running_lang ? TALL_BOX_RAISE : 0;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "battle/entry.h"
+#include "data/captures.h"
 #include "data/game_state.h"
 #include "data/new_monsters.h"
 #include "data/party.h"
@@ -67,7 +68,7 @@ void Scene::SET_BATTLE_PARTY(int picture) {
 
 void Scene::START_BATTLE(int picture, int end_line, std::vector<Opponent> team) {
     run([=] {
-        if (GET_CAP_DATA(team.front().species) == CAPTURE_UNSEEN) CAP_DATA(team.front().species, CAPTURE_SEEN);
+        mark_seen(team.front().species);
         set_enemy_team(build_team(team));
         game.interacting = true;
         game.trainer = true;

@@ -3,6 +3,7 @@
 #include "battle/screen/effects.h"
 #include "battle/states/states.h"
 #include "data/achievements.h"
+#include "data/cursor.h"
 #include "data/game_state.h"
 #include "data/new_monsters.h"
 #include "data/party.h"
@@ -56,7 +57,7 @@ void step_list(Battle& battle) {
     if (up || down) sfx(snd_switch_sel);
     battle.captal_cursor = std::clamp<int>(battle.captal_cursor + down - up, 0, std::ssize(battle.captals) - 1);
 
-    if (back_pressed()) {
+    if (back_or_menu_pressed()) {
         sfx(snd_back);
         battle.battle_msg[0].clear();
         battle.menu = BATTLE_COMMAND;

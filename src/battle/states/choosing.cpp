@@ -87,8 +87,6 @@ void confirm_target(Battle& battle) {
 
 }  // namespace
 
-bool back_pressed() { return press(INPUT_BACK) || press(INPUT_MENU); }
-
 void step_command(Battle& battle) {
     if (is_lead(battle.attacking)) {
         if (faint_if_exhausted(battle, PLAYERS_FIRST)) return;
@@ -101,7 +99,7 @@ void step_command(Battle& battle) {
 
     battle.command = GET_VERTICAL_INPUTS(COMMAND_COUNT, battle.command);
     if (press(INPUT_ANY_DIRECTION)) sfx(snd_switch_sel);
-    if (battle.return_to_main && back_pressed()) go_back_to_lead(battle);
+    if (battle.return_to_main && back_or_menu_pressed()) go_back_to_lead(battle);
     if (!press(INPUT_CONFIRM)) return;
     sfx(snd_select);
     run_command(battle);
@@ -120,7 +118,7 @@ void step_move_select(Battle& battle) {
     } else if (up_from_top_row && !battle.move_info) {
         battle.move_info = true;
         sfx(snd_select);
-    } else if (back_pressed()) {
+    } else if (back_or_menu_pressed()) {
         back_out_of_moves(battle);
     } else if (press(KEY_TAB) || press(INPUT_RUN)) {
         battle.move_info = !battle.move_info;
@@ -128,7 +126,7 @@ void step_move_select(Battle& battle) {
 }
 
 void step_target_select(Battle& battle) {
-    if (back_pressed()) {
+    if (back_or_menu_pressed()) {
         battle.menu = BATTLE_MOVE_SELECT;
         clear(INPUT_BACK);
         clear(INPUT_MENU);

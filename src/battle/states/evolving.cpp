@@ -5,6 +5,7 @@
 #include "battle/lines.h"
 #include "battle/rules/growth.h"
 #include "battle/states/states.h"
+#include "data/cursor.h"
 #include "data/game_state.h"
 #include "foundation/sound.h"
 
@@ -106,7 +107,7 @@ void start_evolutions(Battle& battle) {
 
 void step_evolution(Battle& battle) {
     battle.scrolling_bg += SCROLL_SPEED;
-    if (battle.evolution.evolved == Evolution::RUNNING && back_pressed()) cancel(battle);
+    if (battle.evolution.evolved == Evolution::RUNNING && back_or_menu_pressed()) cancel(battle);
 
     switch (battle.evolution.evolved) {
         case Evolution::RUNNING: build_up(battle); break;

@@ -4,6 +4,7 @@
 #include "battle/screen/effects.h"
 #include "battle/states/states.h"
 #include "data/areas.h"
+#include "data/captures.h"
 #include "data/game_state.h"
 #include "data/moves.h"
 #include "data/neighbours.h"
@@ -167,9 +168,6 @@ void refresh_map_figures(const Battle& battle) {
     }
 }
 
-void mark_seen(const Battle& battle, Side side) {
-    const int species = battle.mon(side).species;
-    if (GET_CAP_DATA(species) == CAPTURE_UNSEEN) CAP_DATA(species, CAPTURE_SEEN);
-}
+void mark_seen(const Battle& battle, Side side) { mark_seen(battle.mon(side).species); }
 
 }  // namespace vorlani

@@ -17,8 +17,6 @@ void refresh_map_figures(const Battle& battle);
 void mark_seen(const Battle& battle, Side side);
 
 // choosing.cpp
-/// Back and menu do the same everywhere in a battle.
-bool back_pressed();
 void step_command(Battle& battle);
 void step_move_select(Battle& battle);
 void step_target_select(Battle& battle);

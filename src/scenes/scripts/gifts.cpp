@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/captures.h"
 #include "data/new_monsters.h"
 #include "data/party.h"
 #include "foundation/localization.h"
@@ -18,11 +19,9 @@ constexpr int LINE_STARTER_JOINS = 950;
 constexpr int LINE_JOINS_AFTER_NAME = 956;
 constexpr int LEMA = 135, SPUD = 138, TOOLA = 141;
 
-bool caught(int species) { return GET_CAP_DATA(species) == CAPTURE_CAUGHT; }
-
 /// An index into STARTERS, or NONE.
 int first_caught_starter() {
-    const auto found = std::ranges::find_if(STARTERS, caught);
+    const auto found = std::ranges::find_if(STARTERS, has_caught);
     return found == std::end(STARTERS) ? NONE : static_cast<int>(found - STARTERS);
 }
 
@@ -171,7 +170,7 @@ void scene_nuu_starter_1(Scene& scene) {
     // Each pair of caught starters brings the third.
     std::vector<int> gifts;
     for (int third : {2, 0, 1}) {
-        if (caught(STARTERS[(third + 1) % 3]) && caught(STARTERS[(third + 2) % 3])) gifts.push_back(third);
+        if (has_caught(STARTERS[(third + 1) % 3]) && has_caught(STARTERS[(third + 2) % 3])) gifts.push_back(third);
     }
     if (no_room(scene, std::ssize(gifts))) return;
 

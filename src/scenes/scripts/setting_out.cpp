@@ -1,5 +1,6 @@
 // Stages 5 to 15: Koi, the starter, the first base, Rena, the first badge and the friends.
 
+#include "data/captures.h"
 #include "data/party.h"
 #include "overworld/terrain.h"
 #include "scenes/scripts/cast.h"
@@ -43,9 +44,7 @@ void line_up_rei_and_the_starters(Scene& scene) {
 }
 
 void scene_first_battle_post(Scene& scene) {
-    for (int species : STARTERS) {
-        if (GET_CAP_DATA(species) == CAPTURE_UNSEEN) CAP_DATA(species, CAPTURE_SEEN);
-    }
+    for (int species : STARTERS) mark_seen(species);
     const Puppet koi = puppet<Actor>(scene.player + tiles(-1, 0));
     scene.HIDE_FOLLOWER();
     scene.enter(koi, WALKER_KOI, DIR_RIGHT);
