@@ -1,6 +1,6 @@
 #include "data/startup.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "data/areas.h"
 #include "data/game_state.h"
@@ -17,6 +17,7 @@
 #include "runtime/ini.h"
 #include "runtime/sprite.h"
 #include "runtime/system.h"
+#include "runtime/utf8.h"
 
 namespace vorlani {
 namespace {
@@ -27,10 +28,7 @@ constexpr std::string_view PORT_MANUFACTURER = "pevlinharbord";
 constexpr Sprite BATTLE_SHEETS[] = {spr_monsters_battle, spr_monsters_battle_2, spr_monsters_battle_3,
                                     spr_monsters_battle_4};
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
-    return std::ranges::equal(a, b, {}, lower, lower);
-}
+bool same_ignoring_case(std::string_view a, std::string_view b) { return to_lower(a) == to_lower(b); }
 
 void choose_edition() {
     const std::string manufacturer = get_os_info().value_or("");

@@ -46,7 +46,6 @@ public:
 
     Track& track(Sound sound);
     const std::vector<Voice>& voices() const { return voices_; }
-    double master_gain() const { return master_gain_; }
 
     void play(Sound sound, bool loop);
     void stop(Sound sound);

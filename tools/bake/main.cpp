@@ -43,8 +43,6 @@ const std::vector<Command> COMMANDS = {
     // Art
     {"show", "CONTENT NAME|FILE|creatures RANGE... OUT.png [--scale N] [--back COLOUR]", 3, show_art},
 
-    // Fonts
-
     // Maps
     {"map", "ROOM|MAP|FILE.map OUT.png [x,y WxH] [collision] [night] [plain]", 2, map_command},
     {"props", "outdoors|buildings|indoors|... THEME OUT.png", 3, props_command},
