@@ -52,8 +52,9 @@ bool Player::follower_is_towards(Direction way) const {
 }
 
 void Player::talk_to_partner() {
-    if (!follower_is_towards(dir) || !on_target() || game.hovercraft || scene_running()) return;
-    if (!press(INPUT_CONFIRM)) return;
+    // A partner that was only passing by may have walked on since its talk began.
+    const bool within_reach = talking_to_mon || (follower_is_towards(dir) && on_target() && !game.hovercraft);
+    if (!within_reach || scene_running() || !press(INPUT_CONFIRM)) return;
 
     if (talking_to_mon) {
         talking_to_mon = false;

@@ -68,7 +68,8 @@ void SurfingStop::on_create() {
 }
 
 void SurfingStop::collide() {
-    if (game.hovercraft || !touches_player()) return;
+    // A battle that has begun here returns here, and the player must still be on the board then.
+    if (game.hovercraft || game.interacting || !touches_player()) return;
     Player& player = *first<Player>();
     if (!player.on_target() || player.spd != Player::run_spd) return;
     player.hop(x_jump, y_jump);

@@ -145,6 +145,18 @@ TEST_F(Walking, SurfingTakesABoardAndARunUp) {
     EXPECT_EQ(position(), (Point{0, 0}));
 }
 
+TEST_F(Walking, ACreatureMetAtTheWatersEdgeIsFoughtBeforeTheLanding) {
+    game.area = 2;
+    game.surfing = game.CAPS_LOCKED = true;
+    inv_giveitem(ITEM_SURFBOARD);
+    enter({"@\"#."}, [] { place<SurfingStop>(1, 0, [](auto& stop) { stop.x_jump = 2; }); });
+    player().encounter_steps = 1;
+    hold_key(KEY_RIGHT, 3);
+    ASSERT_TRUE(step_until([] { return current_room() == rm_battle; }));
+    EXPECT_EQ(snap_to_tile(game.start_x), TILE);
+    EXPECT_TRUE(game.surfing);
+}
+
 TEST_F(Walking, TheSixteenthGrassStepMeetsACreatureUnlessTheCrystalHums) {
     game.area = 2;
     game.blight_crystal = 3;
@@ -213,6 +225,16 @@ TEST_F(Partner, EndsOnlyItsOwnTalk) {
     game.interacting = true;
     confirm();
     EXPECT_TRUE(game.interacting);
+}
+
+TEST_F(Partner, CaughtInPassingItsTalkCanStillBeEnded) {
+    enter(FIELD);
+    player().place_follower(player().x, player().y + TILE);
+    player().follower_tarx += TILE;
+    confirm();
+    ASSERT_TRUE(player().talking_to_mon);
+    confirm();
+    EXPECT_FALSE(player().talking_to_mon || game.interacting);
 }
 
 }  // namespace

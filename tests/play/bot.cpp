@@ -54,9 +54,9 @@ void Bot::frame() {
 
 void Bot::push(int key, int times) {
     for (; times > 0; --times) {
-        set_key(key, true);
+        set_control(key, true);
         frame();
-        set_key(key, false);
+        set_control(key, false);
         frame();
     }
 }
@@ -135,15 +135,16 @@ void Bot::linger() {
 
 /// False unless the player simply ends up standing on the next tile, or beyond a ledge.
 bool Bot::walk(Direction dir) {
+    if (controls == Controls::TOUCH && !game.CAPS_LOCKED && input_is_free()) push(KEY_BACKSPACE);
     const Handle<Player> player = first<Player>();
     const auto may_go_on = [&] { return player && input_is_free(); };
-    set_key(KEY_SHIFT, true);
-    set_key(key_for(dir), true);
+    set_control(KEY_SHIFT, true);
+    set_control(key_for(dir), true);
     for (int waited = 0; may_go_on() && player->on_target() && waited < PATIENCE; ++waited) frame();
-    set_key(key_for(dir), false);
+    set_control(key_for(dir), false);
     const bool started = may_go_on() && !player->on_target();
     while (may_go_on() && !player->on_target()) frame();
-    set_key(KEY_SHIFT, false);
+    set_control(KEY_SHIFT, false);
     return started && may_go_on();
 }
 

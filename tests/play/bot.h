@@ -8,6 +8,7 @@
 
 #include "data/elements.h"
 #include "play/atlas.h"
+#include "play/controls.h"
 #include "runtime/headless/headless_run.h"
 
 namespace vorlani {
@@ -20,7 +21,7 @@ struct Stuck : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Plays the game through its keys. It reads whatever state it likes, and writes none.
+/// Plays the game through its keys, pad or touch buttons. It reads whatever state it likes, and writes none.
 class Bot : public HeadlessRun {
 public:
     /// Runs before every frame; true asks for that frame's pixels.
@@ -28,6 +29,7 @@ public:
     std::function<void()> after_painted_frame = [] {};
     /// The watchdog: the frame at which the present errand is given up.
     std::int64_t deadline = 0;
+    Controls controls = Controls::KEYS;
 
     /// Wild creatures that are worth a captal.
     std::function<bool(int species)> wanted = [](int) { return false; };
@@ -64,6 +66,7 @@ public:
 
 private:
     void frame();
+    void set_control(int key, bool down) { work_control(*this, controls, key, down); }
     void push(int key, int times = 1);
     bool input_is_free() const;
     void answer(const Talkable& talker);

@@ -71,11 +71,11 @@ void Bot::play_battle() {
             case BATTLE_PARTY_INFO: push(KEY_BACKSPACE); break;
             default:
                 // Holding confirm hurries a message along, and pressing it afresh ends those that wait.
-                set_key(KEY_ENTER, true);
+                set_control(KEY_ENTER, true);
                 do {
                     frame();
                 } while (exists<Battle>() && first<Battle>()->waiting());
-                set_key(KEY_ENTER, false);
+                set_control(KEY_ENTER, false);
                 frame();
         }
     }

@@ -1,4 +1,4 @@
-// Plays a route through the game's keys alone. docs/testing.md explains it.
+// Plays a route through the game's controls alone. docs/testing.md explains it.
 
 #include <fmt/format.h>
 
@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: vorlani-play ROUTE [--seed N] [--language N] [--lose] [--from FOLDER] [--out FOLDER] [--until CONDITION]\n"
+    "                          [--controls keys|pad|touch]\n"
     "       vorlani-play reach\n";
 constexpr int STARTERS = 3;
 constexpr std::int64_t FRAMES_TO_START = 10 * 60 * FRAMES_PER_SECOND;
@@ -29,6 +30,7 @@ struct Options {
     /// Loses each story battle once, and reloads after each stage.
     bool lose = false;
     std::optional<Condition> until;
+    Controls controls = Controls::KEYS;
 };
 
 Options read_options(const std::vector<std::string>& words) {
@@ -44,6 +46,8 @@ Options read_options(const std::vector<std::string>& words) {
             options.seed = std::stoi(value);
         else if (option == "--language")
             options.language = std::stoi(value);
+        else if (option == "--controls")
+            options.controls = controls_named(value);
         else if (option == "--from")
             options.from = value;
         else if (option == "--out")
@@ -60,6 +64,7 @@ void start(Bot& bot, const Options& options) {
     bot.platform.seed = options.seed;
     bot.platform.headless_window.current_size = {3 * SCREEN_WIDTH, 3 * SCREEN_HEIGHT};
     bot.loses_story_battles = options.lose;
+    bot.controls = options.controls;
     bot.deadline = FRAMES_TO_START;
     if (options.from.empty()) {
         bot.launch(game_hooks());
