@@ -25,6 +25,8 @@ enum BadgeFrame { BADGE_WON, BADGE_MISSING };
 
 constexpr Point PHOTO_CENTER{55, 62};
 constexpr int TEXT_LEFT = 96, FIRST_LINE = 36;
+/// A little less than the whole portrait, so that each fits inside its frame on the card.
+constexpr int PORTRAIT_HEIGHT = 21;
 
 bool showing_back = false;
 
@@ -48,7 +50,7 @@ void draw_front() {
     for (int row = 0; row < PARTY_SIZE; ++row) {
         const monster_record& mon = party()[row];
         if (mon.empty()) continue;
-        put_sprite(103 + row % 3 * 44, 45 + row / 3 * 24, spr_monsters_portraits, mon.species);
+        put_portrait_strip({115.0 + row % 3 * 44, 56.0 + row / 3 * 24}, mon.species, PORTRAIT_HEIGHT);
         put_mini({63.0 + row * 26, 109}, mon.species, mon.variant);
     }
 }

@@ -73,7 +73,7 @@ void Player::draw() {
 
     animate_walk();
     if (world_shows()) draw_on_foot();
-    if (game.head_accessory != NONE) {
+    if (game.head_accessory != NONE && !hide_player) {
         const int stride_dip = action % 2 == 0 ? 1 : 0;
         draw_person(spr_accessories_head, game.head_accessory, dir, x, y - 1 + stride_dip);
     }
