@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/game_state.h"
 #include "data/neighbours.h"
 #include "data/party.h"
@@ -25,6 +27,8 @@ namespace {
 
 constexpr int UI_SAVE_FAILED = 730;
 constexpr int UI_SAVE_DAMAGED = 731;
+/// Leaves room to count on from it.
+constexpr int LAST_SCREENSHOT = 1'000'000'000;
 
 enum class Indicator { SHOWN, HIDDEN };
 
@@ -69,7 +73,7 @@ bool save_game(SaveKind kind, Indicator indicator) {
 void reread_settings() {
     const Ini settings = Ini::load(SETTINGS_FILE);
     choose_language(settings.integer(SETTINGS_SECTION, "Language", text_state.language));
-    game.store_screen = settings.integer(SETTINGS_SECTION, "Screens", game.store_screen);
+    game.store_screen = std::min(settings.integer(SETTINGS_SECTION, "Screens", game.store_screen), LAST_SCREENSHOT);
 }
 
 /// Marks a save from before the key existed, so that a later save does not pass it off as a new one.

@@ -114,9 +114,10 @@ void Outing::watch_creatures() {
     } else if (scene->msg == scene_text(SCENE_RELEASE_FAREWELL)) {
         release_agreed_ = true;
     }
+    const bool challenge_takes_creatures = game.game_mode == GAME_MODE_LOST_MONSTERS || game.game_capped_monsters;
     const int now = count_creatures() + creature_lifted();
-    if (now == creatures_ - 1 && std::exchange(release_agreed_, false)) {
-        --fewest_creatures_;
+    if (challenge_takes_creatures || (now == creatures_ - 1 && std::exchange(release_agreed_, false))) {
+        fewest_creatures_ = std::min(fewest_creatures_, now);
     } else if (now < creatures_) {
         throw std::runtime_error(fmt::format("{} creatures have become {}", creatures_, now));
     }
