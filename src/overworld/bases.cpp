@@ -10,6 +10,11 @@
 
 namespace vorlani {
 
+void seize_input() {
+    game.interacting = true;
+    game.pause = PAUSE_NONE;
+}
+
 Placed::Placed() {
     mask = TILE_BOX;
     image_speed = 0;

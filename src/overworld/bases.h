@@ -17,6 +17,9 @@ inline constexpr double DEPTH_LOW_PROP = 470;
 /// For what lies flat: just in front of the floor layers and their night overlay.
 inline constexpr double DEPTH_GROUND = 480;
 
+/// For what the player has stepped on. The menu opens in the very frame that ends a step, and has to give way.
+void seize_input();
+
 /// A still thing the size of a tile. Its image scale stretches it over more tiles.
 class Placed : public Entity {
 public:

@@ -101,7 +101,7 @@ void DoorBase::collide() {
     if (!trigger) return;
 
     Transfer* transfer = first<Transfer>();
-    if (!transfer || by_coordinates()) game.interacting = true;
+    if (!transfer || by_coordinates()) seize_input();
     if (!transfer) {
         create<Transfer>();
         sfx(snd_door);

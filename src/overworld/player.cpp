@@ -108,6 +108,8 @@ void Player::hop(int tiles_right, int tiles_down) {
     target_x += tiles_right * TILE;
     target_y += tiles_down * TILE;
     moving = true;
+    // A menu that opened as the last step ended could save the player on the wrong side of the shore.
+    game.pause = PAUSE_NONE;
 }
 
 void Player::on_alarm(int index) {

@@ -88,7 +88,7 @@ bool Player::start_pending_call() {
 }
 
 bool Player::try_fairy_island_intro() {
-    if (game.interacting || moving) return false;
+    if (game.interacting || moving || game.pause != PAUSE_NONE) return false;
     game.quest[QUEST_FAIRY_ISLAND] = 1;
     game.interacting = true;
     start_fairy_island_intro();

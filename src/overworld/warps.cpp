@@ -71,7 +71,7 @@ void TeleportPrep::collide() {
 }
 
 void TeleportPrep::warp() {
-    game.interacting = true;
+    seize_input();
     Transfer* transfer = first<Transfer>();
     if (!transfer) transfer = &create<Transfer>();
     if (!transfer->ready()) return;
@@ -120,7 +120,7 @@ void FairyPortal::collide() {
     if (player.moving || stranded) return;
 
     alarm[TIMER_PORTAL] = PORTAL_TIME;
-    game.interacting = true;
+    seize_input();
     UNLOCK_ACHIEMENT("fairy_portal");
     for (const FairyPortal* exit : all<FairyPortal>()) {
         if (exit->send || exit->reciever != reciever) continue;

@@ -29,6 +29,7 @@ void CutsceneTrigger::collide() {
     // The flashbacks have no battles, and their scenes start without the wait.
     if (!exists<Maiko>() && (alarm_running(TIMER_ARMING) || exists<BattleTransition>())) return;
 
+    seize_input();
     start_scene(script_to_execute, {x, y});
     if (kill_after_cutscene) destroy(*this);
 }

@@ -87,6 +87,9 @@ TEST_F(ContentMaps, DoorsHavePartnersAndNothingStandsOrLandsInAWall) {
         if (it.as<Pickups>() && !pickups.emplace(it.room.hash(), it.placed->x, it.placed->y).second)
             faults.add(it.place(), "another pick-up lies on this tile");
         const auto* portal = it.as<FairyPortal>();
+        // A battle and a warp would both start with the same step.
+        if ((portal || it.as<DoorBase>() || it.as<TeleportPrep>()) && tile_at(it.room, LAYER_GRASS, position_of(it)))
+            faults.add(it.place(), "the {} lies on wild ground", it.placed->kind);
         if (portal && !portal->send) {
             const Point landing{it.placed->x + portal->x_offset, it.placed->y + portal->y_offset};
             if (const auto why = obstruction(it.room, landing, it.gate)) faults.add(it.place(), "the landing {}", *why);

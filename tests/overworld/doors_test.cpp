@@ -2,6 +2,8 @@
 
 #include "overworld/overworld_fixture.h"
 #include "overworld/people.h"
+#include "scenes/scene.h"
+#include "scenes/trigger.h"
 
 namespace vorlani {
 namespace {
@@ -41,6 +43,27 @@ TEST_F(Doors, LeadToTheSameNumberInAnotherRoomAndDoNotSendTheArrivalBack) {
     EXPECT_EQ(position(), (Point{4, 4}));
     EXPECT_EQ(player().dir, DIR_LEFT);
     EXPECT_FALSE(exists<Transfer>());
+}
+
+TEST_F(Doors, AMenuOpenedAsTheStepEndsGivesWayToThemAndToScenes) {
+    const std::function<void()> underfoot[] = {
+        [] {
+            place<CutsceneTrigger>(2, 3,
+                                   [](auto& it) { it.script_to_execute = [](Scene& scene) { scene.END_SCENE(); }; });
+        },
+        [] { door(2, 3, rm_houses, 1); },
+    };
+    for (const auto& populate : underfoot) {
+        game.interacting = false;
+        enter(FIELD, populate);
+        hold_key(KEY_DOWN, 1);
+        ASSERT_TRUE(step_until([] { return player().y == player().target_y - 1; }));
+        set_key(KEY_ESCAPE, true);
+        step();
+        set_key(KEY_ESCAPE, false);
+        EXPECT_TRUE(game.interacting);
+        EXPECT_EQ(game.pause, PAUSE_NONE);
+    }
 }
 
 TEST_F(Doors, WithinARoomTheyWakeTheFarEnd) {
