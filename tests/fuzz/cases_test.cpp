@@ -11,7 +11,8 @@ namespace {
 
 TEST(FuzzCases, TheSeedsAndAllThatWasEverFoundDoNoHarm) {
     for (const Target& target : targets()) {
-        for (const auto& file : std::filesystem::directory_iterator(source_folder() / "tests/fuzz/cases" / target.name)) {
+        for (const auto& file :
+             std::filesystem::directory_iterator(source_folder() / "tests/fuzz/cases" / target.name)) {
             std::ostringstream bytes;
             bytes << std::ifstream(file.path(), std::ios::binary).rdbuf();
             EXPECT_NO_THROW(target.feed(bytes.str(), Depth::PLAY)) << file.path();
