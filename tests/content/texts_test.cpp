@@ -14,9 +14,6 @@
 namespace vorlani {
 namespace {
 
-/// While this is off, a translation is checked as far as its files exist.
-constexpr bool EVERY_FILE_REQUIRED = false;
-
 constexpr const char* LANGUAGE_NAMES[] = {"english", "japanese", "spanish", "portuguese", "french", "korean"};
 constexpr int MOST_TAGS = 8;
 /// Names and cries may be the same in every language; a sentence may not.
@@ -86,7 +83,7 @@ private:
             for (std::string_view name : names) {
                 if (auto file = read_manuscript(name)) {
                     found[name] = std::move(*file);
-                } else if (EVERY_FILE_REQUIRED || language == LANG_ENGLISH) {
+                } else {
                     faults.add(fmt::format("Localization/{}{}.txt", assign_language(), name), "is missing");
                 }
             }
