@@ -44,7 +44,9 @@ constexpr TextBox BOXES[] = {
     {"ui", "148 149", MAIN, 32},
     {"ui", "179", MAIN, 91},
     {"ui", "736-740", MAIN, 64},
-    {"ui", "737", MAIN, 96, 1, "{} {738} {744}"},
+    // The save screen's bar: both hints from x 30, each after a 13-pixel key and 8 apart, and the hold label
+    // ending at x 193. This keeps two hint gaps between them.
+    {"ui", "737", MAIN, 120, 1, "{} {738} {744}"},
     {"ui", "199 300 734 735 741 742 746 747", MAIN, 248},
     {"ui", "745", MAIN, 61},
     {"ui", "260-262", MAIN, 210, 2},
