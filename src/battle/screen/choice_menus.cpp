@@ -26,6 +26,7 @@ constexpr int FRAME_MOVE_PANEL = 1;
 constexpr int FRAME_CURSOR_DOWN = 1, FRAME_CURSOR_CHOSEN = 4;
 enum TipFrame { TIP_STRONG, TIP_WEAK, TIP_NEUTRAL, TIP_INFO };
 
+/// Left of the command panel, which stands on the message box: a wider line would run on under it.
 constexpr Rect PROMPT_AREA{6, MESSAGE_TOP, MENU_LEFT - 12, SCREEN_HEIGHT - MESSAGE_TOP};
 constexpr int COMMAND_ROW = 10, CAPTAL_ROW = 11;
 
