@@ -14,9 +14,10 @@ using PerStat = std::array<T, STAT_COUNT>;
 inline constexpr PerStat<Stat> ALL_STATS{STAT_MAX_HP,       STAT_ATTACK,        STAT_DEFENSE,
                                          STAT_MAGIC_ATTACK, STAT_MAGIC_DEFENSE, STAT_SPEED};
 
-/// The same in every language.
-inline constexpr PerStat<std::string_view> stat_name_string{"Health",   "Attack",   "Defense",
-                                                            "Mgk. Atk", "Mgk. Def", "Speed"};
+/// The same in every language. The last two name what battles raise and lower beside the stats; no screen shows
+/// them yet.
+inline constexpr std::array<std::string_view, STAT_COUNT + 2> stat_name_string{
+    "Health", "Attack", "Defense", "Mgk. Atk", "Mgk. Def", "Speed", "Accuracy", "Evasion"};
 
 /// What moves raise and lower for the length of a battle.
 enum Stage : int {

@@ -175,9 +175,13 @@ Pages assign_text(int key, MessageFile file, bool battles_over) {
     return file == MessageFile::TRAINER && battles_over ? closing_line(*messages, key) : formed(messages->block(key));
 }
 
-Pages CHAR_assign_text(int character_key, int stage) {
+Pages CHAR_assign_text(int character_key, int stage, Pages dialogue) {
     const BlockFile* messages = cache.blocks.open(assign_language(), "char.txt");
-    if (!messages) return {not_found("[LANGUAGE]_", "char.txt")};
+    if (!messages) {
+        if (dialogue.empty()) dialogue.emplace_back();
+        dialogue.front() = not_found("[LANGUAGE]_", "char.txt");
+        return dialogue;
+    }
     const auto key = parse_number(fmt::format("{}.{}", character_key, stage));
     return key ? formed(messages->block(*key)) : Pages{};
 }

@@ -54,8 +54,9 @@ enum class MessageFile { NPC, TRAINER, OBJECT };
 
 /// Key -1 says "...". A trainer with `battles_over` (beaten or refusing, and not rebattleable) says its closing line.
 Pages assign_text(int key, MessageFile file = MessageFile::NPC, bool battles_over = false);
-/// What a story character says at that stage.
-Pages CHAR_assign_text(int character_key, int stage);
+/// What a story character says at that stage, in place of `dialogue`. A missing file is reported on the first of
+/// those pages, and the rest stay.
+Pages CHAR_assign_text(int character_key, int stage, Pages dialogue = {});
 /// The line a trainer says once beaten, if there is one. A missing file is reported on the first of its pages.
 std::optional<std::string> TRAINER_assign_battle_text(int key, Pages& dialogue);
 inline constexpr auto& TRAINER_assign_battle_text_VE = TRAINER_assign_battle_text;

@@ -112,6 +112,8 @@ segment_result OBC_DECODE_MONSTER_SEGMENT(std::string_view segment) {
         set_field(mon, field, static_cast<double>(saturated_number(pieces[field])));
     }
     if (mon.level < 1 || mon.level > MAX_ITEM_LEVEL) return {};
+    // No longer than the keyboard lets anyone type, since a battle plate has no room for more and only an edited
+    // code carries more; and nothing that cannot be shown.
     mon.nickname = clean_name(pieces[NICKNAME_FIELD], NICKNAME_LIMIT);
     mon.first_owner = OBC_DECODE_NAME(pieces[OWNER_FIELD]);
     if (has_form && OBC_IS_NUMERIC(pieces[FORM_FIELD])) mon.form_offset = saturated_number(pieces[FORM_FIELD]);

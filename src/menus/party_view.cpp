@@ -20,7 +20,6 @@ constexpr int UI_PARTY = 810, UI_SWITCH = 811, UI_INFO = 812, UI_USE = 813, UI_C
 
 /// New creatures fill the rows in order, so one in this row means that few are left.
 constexpr int NEARLY_LAST_ROW = 361;
-constexpr int MOST_ORBS_SHOWN = 8;
 
 BoxFrame box_frame(const PartyView& screen, int slot) {
     if (game.monsters[slot].empty()) return BOX_EMPTY;
@@ -49,7 +48,8 @@ void draw_header(const PartyView& screen, int hop) {
         screen.item == NONE ? ui_text(UI_PARTY) : fmt::format("{} ×{}", item_name(screen.item), inv_count(screen.item));
     put_text(6, 7, title, {.ink = CREAM, .width = 104});
 
-    for (int orb = 0; orb < std::min(inv_count(ITEM_EXP_ORB), MOST_ORBS_SHOWN); ++orb) {
+    // A dot for every orb: each room entry cuts them to four, and no room holds enough more to reach the title.
+    for (int orb = 0; orb < inv_count(ITEM_EXP_ORB); ++orb) {
         put_centred({156.0 - 6 * orb, 8}, spr_party_marks, MARK_ORB);
     }
     if (!game.flight_mon.empty()) {

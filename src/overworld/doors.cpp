@@ -29,12 +29,12 @@ bool Transfer::ready() const { return !clearing && level >= LEVEL_MOVE; }
 
 void Transfer::on_create() {
     if (const Player* player = first<Player>()) depth = player->depth - 1;
+    alarm[TIMER_ARRIVAL] = ARRIVAL_DELAY;
 }
 
 void Transfer::travel_to(const Destination& place) {
     destination = place;
     persistent = true;
-    alarm[TIMER_ARRIVAL] = ARRIVAL_DELAY;
     start_clearing();
     room_goto(place.room_to_go_to);
 }
@@ -46,9 +46,14 @@ void Transfer::on_clean_up() {
     if (level >= LEVEL_INPUT_BACK || !clearing) game.interacting = false;
 }
 
+// It looks every other frame until the room has changed, and then places the player once.
 void Transfer::on_alarm(int) {
     Player* player = first<Player>();
-    if (!player || current_room() != destination.room_to_go_to) return;
+    if (!destination.room_to_go_to || current_room() != destination.room_to_go_to) {
+        alarm[TIMER_ARRIVAL] = ARRIVAL_DELAY;
+        return;
+    }
+    if (!player) return;
     if (destination.x_cord != NONE) {
         return player->arrive_at(destination.x_cord, destination.y_cord, destination.player_direction);
     }
@@ -88,11 +93,9 @@ void DoorBase::on_create() {
     if (face_left) player_direction = DIR_LEFT;
 }
 
+// Once the player has moved on it, a door stays armed for the rest of the visit, until it takes the player away.
 void DoorBase::collide() {
-    if (!touches_player()) {
-        trigger = false;
-        return;
-    }
+    if (!touches_player()) return;
     if (game.hovercraft && !by_coordinates()) return;
     if (first<Player>()->moving) {
         trigger = true;
@@ -114,7 +117,7 @@ void DoorBase::collide() {
 }
 
 void DoorBase::move_within_room() {
-    trigger = false;
+    if (!by_coordinates()) trigger = false;
     Player& player = *first<Player>();
     if (by_coordinates()) {
         player.arrive_at(snap_to_tile(x_cord), snap_to_tile(y_cord), player_direction);

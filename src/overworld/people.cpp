@@ -1,5 +1,7 @@
 #include "overworld/people.h"
 
+#include <utility>
+
 #include "battle/entry.h"
 #include "data/game_state.h"
 #include "data/party.h"
@@ -61,7 +63,8 @@ void NpcBase::on_create() {
 
 void NpcBase::load_text() {
     const bool is_character = character_key >= 0 && character_key < CHARACTER_COUNT;
-    dialogue = is_character ? CHAR_assign_text(character_key, game.characters[character_key]) : message_pages();
+    dialogue = is_character ? CHAR_assign_text(character_key, game.characters[character_key], std::move(dialogue))
+                            : message_pages();
     if (dialogue.empty()) dialogue = {"..."};
 }
 

@@ -52,11 +52,9 @@ void TeleportPrep::on_create() {
 
 Point TeleportPrep::cell_position(int cell) const { return {x + cell % columns * TILE, y + cell / columns * TILE}; }
 
+// Lit in full, the pad stays ready when the player steps off, until it sends the player.
 void TeleportPrep::collide() {
-    if (!touches_player()) {
-        trigger = false;
-        return;
-    }
+    if (!touches_player()) return;
     if (pedestal_holds_creature()) return;
 
     for (int cell = 0; cell < std::ssize(glow); ++cell) {

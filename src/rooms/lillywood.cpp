@@ -24,7 +24,11 @@ SET_UP(mom, Character& mom) {
     if (stage != ASKING_MOM) return;
 
     set_stage(mom, MOM_HAS_PACKED);
-    for (const bag_slot& gift : PACKED_BY_MOM) inv_giveitem(gift.item, gift.count);
+    for (const bag_slot& gift : PACKED_BY_MOM) {
+        // The player was set up before Mom, so nobody else would take back a second way home.
+        if (gift.item == ITEM_RETURN_HOME && inv_hasitem(gift.item)) continue;
+        inv_giveitem(gift.item, gift.count);
+    }
     HEAL_PARTY(false);
     NPC_ADD_ACTION(mom, npc_edit_quest(QUEST_MAIN, ASKING_MOM, SETTING_OUT));
     NPC_ADD_ACTION(mom, npc_edit_dialogue(MOM_HAS_PACKED, MOM_SAYS_GOODBYE));

@@ -35,7 +35,9 @@ const Devices::Pad& pad(int slot) {
 
 void Devices::advance(const DeviceState& state) {
     keys.advance(with_modifiers(state.keys));
-    if (keys.pressed().any()) {
+    if (is_key(state.last_key_down) && keys.pressed()[state.last_key_down]) {
+        last_key = state.last_key_down;
+    } else if (keys.pressed().any()) {
         last_key = 0;
         while (!keys.pressed()[last_key]) ++last_key;
     }

@@ -24,6 +24,8 @@ struct DeviceState {
     };
 
     std::bitset<KEY_COUNT> keys;
+    /// Of the keys that went down since the last poll, the latest; -1 when none did.
+    int last_key_down = -1;
     std::array<Pad, PAD_SLOTS> pads;
     std::bitset<MOUSE_MIDDLE + 1> mouse_buttons;
     /// In window pixels.

@@ -6,12 +6,6 @@
 #include "scenes/scene.h"
 
 namespace vorlani {
-namespace {
-
-/// The 24 frames that a flyer takes to reach its point.
-constexpr double FLIGHT_SECONDS = 0.395;
-
-}  // namespace
 
 void Scene::say(const Speaker& speaker, int first, int last) {
     for (int line = first; line <= std::max(first, last); ++line) {

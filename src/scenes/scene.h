@@ -38,6 +38,8 @@ enum Hold { GO_ON, UNTIL_THERE };
 enum CameraMove { LEAVE_CAMERA, WITH_CAMERA };
 /// Scenes play the flash of a flyer at either volume.
 enum Loudness { AS_EFFECT, AS_MUSIC };
+/// The 24 frames that a flyer takes to reach its point.
+constexpr double FLIGHT_SECONDS = 0.395;
 
 /// A scene being written down. A script runs once, when the scene starts, and only fills the queue, so the values it
 /// passes are those of that moment. Each upper-case verb adds one entry; the lower-case phrases add a few.

@@ -23,8 +23,12 @@ void CutsceneTrigger::on_alarm(int) {
     if (kill_on_create_if_unneeded && !would_fire()) destroy(*this);
 }
 
+// A scene that ends in this frame's update has given the input back by the time triggers look, so one that stays
+// under the player would start again at once; it waits for the next frame.
+void CutsceneTrigger::begin_update() { scene_at_frame_start = exists<Cutscene>(); }
+
 void CutsceneTrigger::collide() {
-    if (game.interacting || !would_fire() || !touches_player()) return;
+    if (game.interacting || scene_at_frame_start || !would_fire() || !touches_player()) return;
     if (!first<Player>()->on_target() || exists<Cutscene>()) return;
     // The flashbacks have no battles, and their scenes start without the wait.
     if (!exists<Maiko>() && (alarm_running(TIMER_ARMING) || exists<BattleTransition>())) return;

@@ -20,10 +20,12 @@ public:
     bool kill_after_cutscene = true;
     /// Goes at once when the counter is wrong, so that it is not there should the story catch up during the visit.
     bool kill_on_create_if_unneeded = true;
+    bool scene_at_frame_start = false;
 
     bool stage_matches() const;
     bool would_fire() const { return activate_regardless || stage_matches(); }
 
+    void begin_update() override;
     void on_create() override;
     void on_alarm(int index) override;
     void collide() override;

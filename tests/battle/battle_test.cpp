@@ -1,6 +1,8 @@
 #include "battle/battle_fixture.h"
+#include "battle/screen/effects.h"
 #include "data/party.h"
 #include "foundation/sound.h"
+#include "foundation/sprites.h"
 
 namespace vorlani {
 namespace {
@@ -252,6 +254,20 @@ TEST_F(Battles, TheLostMonstersModeGoesOnWhileAnyoneIsLeft) {
     finish();
     EXPECT_TRUE(game.game_over);
     EXPECT_EQ(current_room(), rm_houses);
+}
+
+TEST_F(Battles, EachSparkleFrameShowsForSixDrawsAlsoAfterTheSparkleStartsOver) {
+    MonsterSpawn& spawn = create_with<MonsterSpawn>(0, 0, [](MonsterSpawn& made) {
+        made.sprite_index = spr_monster_spawnin_wild;
+        made.sparkle = spr_dark_reveal;
+    });
+    ASSERT_TRUE(step_until([&] { return spawn.sprite_index == spr_dark_reveal; }));
+    ASSERT_TRUE(step_until([&] { return spawn.sprite_index == spr_unique_reveal; }));
+    for (int draw = 1; draw < 6; ++draw) {
+        EXPECT_EQ(spawn.image_index, 0) << "draw " << draw;
+        step();
+    }
+    EXPECT_EQ(spawn.image_index, 1);
 }
 
 TEST_F(Battles, HoldingConfirmHurriesALine) {

@@ -164,6 +164,14 @@ TEST_F(BattleRules, SleepLastsFourActionsAtMostAndTheMoveIsKept) {
     EXPECT_EQ(target.hp, max_hp(target));
 }
 
+TEST_F(BattleRules, OnlyAHealOfNothingIsCalledFullHealth) {
+    // The shown health still lags above the real one, so the heal seems to take some away.
+    user.hp = 1;
+    own.new_health = max_hp(user);
+    act({.heal_power = 1});
+    EXPECT_EQ(messages.shown(), "Ada got a little health back.");
+}
+
 TEST_F(BattleRules, EveryEffectGetsItsLineInOrder) {
     user.hp = own.new_health = max_hp(user);
     target.status = STATUS_POISON;

@@ -122,12 +122,25 @@ TEST_F(BattleScreens, Defeat) {
 
 TEST_F(BattleScreens, KoreanFonts) {
     set_language(LANG_KOREAN);
+    ADD_WILD_ENEMY_MONSTER(0, 5);
+    game.monsters[0].level = 90;
+    game.monsters[0].hp = max_hp(game.monsters[0]);
     game.monsters[0].nickname = "불꽃여우";
     begin();
     look("korean_command", "불꽃여우", 60);
     choose(COMMAND_FIGHT);
+    look("korean_moves", "x Dmg");
     press_key(KEY_TAB);
     look("korean_move_info");
+}
+
+TEST_F(BattleScreens, JapaneseNames) {
+    set_language(LANG_JAPANESE);
+    ADD_WILD_ENEMY_MONSTER(0, 5);
+    begin();
+    look("japanese_command", "", 60);
+    choose(COMMAND_FIGHT);
+    look("japanese_moves", "x Dmg");
 }
 
 }  // namespace

@@ -58,6 +58,19 @@ TEST_F(LogicalInput, EscapeOpensTheMenuButOnlyHoldsBack) {
     EXPECT_FALSE(press(INPUT_MENU));
 }
 
+TEST_F(LogicalInput, AnyKeyMeansTheOneThatWentDownLastInTheFrame) {
+    const std::pair<std::vector<int>, bool> cases[] = {
+        {{'A', KEY_ENTER}, false}, {{KEY_ENTER, 'A'}, true}, {{'Z', '1'}, false}, {{'1', KEY_SPACE}, true}};
+    for (const auto& [order, counts] : cases) {
+        for (int key : order) set_key(key, true);
+        step();
+        EXPECT_EQ(last_key(), order.back());
+        EXPECT_EQ(press_any(), counts) << order.back();
+        for (int key : order) set_key(key, false);
+        step();
+    }
+}
+
 TEST_F(LogicalInput, AClearedPadButtonIsHiddenFromPressForOneFrame) {
     pad().buttons.set(PAD_FACE_1).set(PAD_STICK_CLICK).set(PAD_RIGHT);
     step();

@@ -91,6 +91,8 @@ TEST_F(Localization, ABeatenTrainerSaysOnlyItsLastLine) {
     EXPECT_EQ(assign_text(3, MessageFile::TRAINER), pages);
     EXPECT_EQ(TRAINER_assign_battle_text(3, pages), std::nullopt);
     EXPECT_THAT(pages, ElementsAre(testing::StartsWith("[LANGUAGE]_trainer.txt File Not Found."), "Fight"));
+    EXPECT_THAT(CHAR_assign_text(1, 0, {"Hello", "Goodbye"}),
+                ElementsAre(testing::StartsWith("[LANGUAGE]_char.txt File Not Found."), "Goodbye"));
     EXPECT_THAT(CHAR_assign_text(1, 0), ElementsAre(testing::StartsWith("[LANGUAGE]_char.txt File Not Found.")));
 }
 

@@ -80,6 +80,16 @@ TEST_F(Doors, WithinARoomTheyWakeTheFarEnd) {
     EXPECT_TRUE(exists<Npc>());
 }
 
+TEST_F(Doors, OneThatThePlayerWalkedOffStaysArmed) {
+    enter(FIELD, [] { door(2, 2, rm_worldmap, 1); });
+    step(5);
+    EXPECT_FALSE(exists<Transfer>()) << "arriving on a door fires nothing";
+    walk(KEY_RIGHT);
+    player().arrive_at(2 * TILE, 2 * TILE, DIR_DOWN);
+    step();
+    EXPECT_TRUE(exists<Transfer>());
+}
+
 TEST_F(Doors, OneWithoutAPartnerGivesTheScreenBack) {
     enter(FIELD, [] { door(2, 3, rm_worldmap, 1); });
     walk(KEY_DOWN);

@@ -149,8 +149,12 @@ TEST_F(RoomsTest, ReiAndMomSendThePlayerOff) {
     hear_out(*character(REI));
     EXPECT_EQ(game.quest[QUEST_MAIN], 4);
 
-    enter(rm_houses, BELOW_MOM);
-    EXPECT_EQ(inv_count(ITEM_GOOD_CAPTAL), 2);
+    // Each entry before the talk packs the bag again, but there is only one way home.
+    for (int entry = 1; entry <= 2; ++entry) {
+        enter(rm_houses, BELOW_MOM);
+        EXPECT_EQ(inv_count(ITEM_GOOD_CAPTAL), 2 * entry);
+        EXPECT_EQ(inv_count(ITEM_RETURN_HOME), 1);
+    }
     hear_out(*character(MOM));
     EXPECT_EQ(game.quest[QUEST_MAIN], 5);
     EXPECT_TRUE(character(MOM)->actions.empty());

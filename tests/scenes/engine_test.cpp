@@ -75,7 +75,7 @@ TEST_F(SceneEngine, ATriggerFiresOnlyAtItsStageAndOnceAVisitUnlessItStays) {
         bool regardless, once;
         int firings;
     };
-    for (const Case& given : {Case{3, false, true, 1}, {2, false, true, 0}, {2, true, true, 1}, {3, false, false, 3}}) {
+    for (const Case& given : {Case{3, false, true, 1}, {2, false, true, 0}, {2, true, true, 1}, {3, false, false, 2}}) {
         restart();
         game.quest[QUEST_MAIN] = given.stage;
         const int before = game.moni;
@@ -90,6 +90,19 @@ TEST_F(SceneEngine, ATriggerFiresOnlyAtItsStageAndOnceAVisitUnlessItStays) {
         step(9);
         EXPECT_EQ(before - game.moni, given.firings);
     }
+}
+
+TEST_F(SceneEngine, ATriggerThatStaysWaitsForTheFrameAfterItsSceneEnds) {
+    create_with<CutsceneTrigger>(START.x, START.y, [](CutsceneTrigger& trigger) {
+        trigger.script_to_execute = pay_a_coin;
+        trigger.activate_regardless = true;
+        trigger.kill_after_cutscene = false;
+    });
+    ASSERT_TRUE(step_until(scene_running));
+    ASSERT_TRUE(step_until([] { return !scene_running(); }, 60)) << "it fired again in the frame the scene ended";
+    EXPECT_FALSE(game.interacting);
+    step();
+    EXPECT_TRUE(scene_running());
 }
 
 TEST_F(SceneEngine, AStoryStepOnlyLeavesTheStageItExpects) {

@@ -1,6 +1,7 @@
 #include "data/new_monsters.h"
 #include "data/party.h"
 #include "foundation/localization.h"
+#include "runtime/audio.h"
 #include "scene_fixture.h"
 
 namespace vorlani {
@@ -94,6 +95,30 @@ TEST_F(SceneScripts, TheWitchTakesHerFareOnlyFromThoseWhoHaveItAndAgree) {
         EXPECT_EQ(game.moni, given.money_after);
         EXPECT_EQ(first<Player>()->y, given.y_after);
     }
+}
+
+TEST_F(SceneScripts, TheFlightCoversThePlayerBeforeTheFlashAndTheFoundCreatureLetsItsFanfareSettle) {
+    game.fly_to_x = START.x + 320;
+    game.fly_to_y = START.y;
+    start_scene(find_scene("scene_fly_away"), START);
+    ASSERT_TRUE(step_until([] { return executor().flash > 0; }));
+    EXPECT_GT(executor().fade_alph, 0) << "the flash came before the fade";
+    EXPECT_FALSE(first<Player>()->hide_player) << "the player vanished before the flash";
+
+    restart();
+    start_scene(find_scene("scene_find_55"), START);
+    int fanfare_frames = NONE;
+    for (int frames = 0; scene_running() && frames < TOO_LONG; ++frames) {
+        if (fanfare_frames == NONE && sound_is_playing(snd_caught)) fanfare_frames = 0;
+        if (scene_input_waiting()) {
+            if (fanfare_frames != NONE) break;
+            press_key(KEY_ENTER);
+        } else {
+            step();
+            if (fanfare_frames != NONE) ++fanfare_frames;
+        }
+    }
+    EXPECT_GE(fanfare_frames, 12) << "the confirm was taken before the fanfare had sounded";
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ constexpr int WAKING_PERCENT = 20;
 constexpr int LONGEST_SLEEP = 4;
 
 /// The most health that each of the healing lines but the last is said of.
-constexpr int HEALING_GRADES[] = {0, 20, 100, 220};
+/// Above each of these a heal is worded as a larger one.
+constexpr int LARGER_HEALS[] = {20, 100, 220};
 
 constexpr int STAGE_CHANGES_TO_A_LINE = 3;
 /// A stage line opens with "'s ", which a continuation leaves out.
@@ -185,8 +186,9 @@ private:
         const int healing = healing_of(user_.level, move_.heal_power, same_element_bonus(), random_real(0.95, 1.25));
         user_.hp = std::min<double>(user_.hp + healing, max_hp(user_));
         const int healed = round(user_.hp - own_.new_health);
-        const auto grade = std::ranges::count_if(HEALING_GRADES, [healed](int most) { return healed > most; });
-        say(line_about(user_name(), LINE_FIRST_HEALED + static_cast<int>(grade)));
+        // Only a heal of nothing at all is full health; one that seems to take health away is a little one.
+        const auto larger = std::ranges::count_if(LARGER_HEALS, [healed](int most) { return healed > most; });
+        say(line_about(user_name(), LINE_FIRST_HEALED + (healed == 0 ? 0 : 1 + static_cast<int>(larger))));
     }
 
     void inflict_status() {

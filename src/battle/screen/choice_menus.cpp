@@ -26,6 +26,7 @@ constexpr int FRAME_MOVE_PANEL = 1;
 constexpr int FRAME_CURSOR_DOWN = 1, FRAME_CURSOR_CHOSEN = 4;
 enum TipFrame { TIP_STRONG, TIP_WEAK, TIP_NEUTRAL, TIP_INFO };
 
+/// Left of the command panel, which stands on the message box: a wider line would run on under it.
 constexpr Rect PROMPT_AREA{6, MESSAGE_TOP, MENU_LEFT - 12, SCREEN_HEIGHT - MESSAGE_TOP};
 constexpr int COMMAND_ROW = 10, CAPTAL_ROW = 11;
 
@@ -58,14 +59,14 @@ Point tip_corner(const Battle& battle, Side target, double width) {
 
 void draw_tip(const Battle& battle, Side target, double multiplier) {
     const std::string words = multiplier == 1 ? "" : multiplier_text(multiplier) + "x Dmg";
-    use_font(FONT_SMALL);
+    font(FONT_SMALL);
     const double width = words.empty() ? 17 : 19 + text_width(words);
     const Painter tag = Painter(battle).at(tip_corner(battle, target, width));
 
     tag.panel({0, 0, width, 15}, PANEL_DARK);
     tag.sprite(3, 2, spr_bonus_indicator, multiplier > 1 ? TIP_STRONG : multiplier < 1 ? TIP_WEAK : TIP_NEUTRAL);
     const Color ink = multiplier < 0.5 ? col[RAMP_RED][1] : multiplier == 4 ? col[RAMP_BLUE][1] : WHITE;
-    tag.write(14, 9, words, {FONT_SMALL, ink});
+    tag.write(14, 9, words, {.font = FONT_SMALL, .ink = ink, .in_every_language = true});
 }
 
 double tip_multiplier(const Battle& battle, const move_record& move, Side target) {

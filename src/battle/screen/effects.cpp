@@ -75,6 +75,7 @@ void MonsterSpawn::on_create() {
 void MonsterSpawn::restart(Sprite animation) {
     sprite_index = animation;
     image_index = 0;
+    frame_counter = 0;
 }
 
 void MonsterSpawn::on_alarm(int) { restart(spr_unique_reveal); }

@@ -52,13 +52,10 @@ void Painter::creature(Point centre, int species, int variant, Look look) const 
 
 void Painter::write(double x, double baseline, std::string_view words, Lettering style) const {
     format(style.ink, 1, KEEP, style.align, ALIGN_TOP);
-    // Figures keep their small font in every language, where a larger one would not fit.
+    // Figures keep their small font in every language too: the Korean one would run three-figure health over the
+    // experience bar.
     const bool figures_only = words.find_first_not_of("0123456789/.") == words.npos;
-    if (figures_only) {
-        font(style.font);
-    } else {
-        use_font(style.font);
-    }
+    style.in_every_language || figures_only ? font(style.font) : use_font(style.font);
     draw_text(corner_.x + x, corner_.y + baseline - baseline_depth(), words);
 }
 

@@ -13,6 +13,8 @@ struct Lettering {
     int font = FONT_MAIN;
     Color ink = INK;
     HAlign align = ALIGN_LEFT;
+    /// In this font whatever the language, where the language's own would not fit.
+    bool in_every_language = false;
 };
 
 /// Draws from a corner of its own: that of the battle's screen, which on the map is not the room's, or of a part.

@@ -4,6 +4,7 @@
 #include "battle/screen/screen.h"
 #include "data/game_state.h"
 #include "data/party.h"
+#include "foundation/localization.h"
 #include "foundation/utilities.h"
 
 // What the screen says about each creature: its plate, its card and its stages.
@@ -30,6 +31,9 @@ std::string plate_name(const Battle& battle, Side side) {
     return is_players(side) ? monster_name(battle.mon(side)) : battle.name(side);
 }
 
+/// Japanese names stand a pixel further right and lower on their plates.
+Painter names_on(const Painter& plate) { return text_state.language == LANG_JAPANESE ? plate.at({1, 1}) : plate; }
+
 void draw_health_bar(const Painter& plate, Point place, const Battle& battle, Side side) {
     const double fraction = percentage(max_hp(battle.mon(side)), battle.sides[side].new_health);
     const bool paired = battle.paired(side);
@@ -54,7 +58,7 @@ void draw_icon(const Painter& plate, Point centre, const Battle& battle, Side si
 void draw_single_plate(const Painter& plate, const Battle& battle, Side side) {
     const monster_record& mon = battle.mon(side);
     plate.sprite(0, 0, spr_battle_nameplates, side);
-    plate.write(5, NAME_BASELINE, fmt::format("{} L{}", plate_name(battle, side), mon.level), {FONT_SMALL});
+    names_on(plate).write(5, NAME_BASELINE, fmt::format("{} L{}", plate_name(battle, side), mon.level), {FONT_SMALL});
     draw_health_bar(plate, {13, 14}, battle, side);
     plate.write(66, 25, fmt::format("{}/{}", round(battle.sides[side].new_health), max_hp(mon)),
                 {FONT_SMALL, INK, ALIGN_RIGHT});
@@ -68,8 +72,8 @@ void draw_single_plate(const Painter& plate, const Battle& battle, Side side) {
 void draw_double_plate(const Painter& plate, const Battle& battle, Side lead) {
     plate.sprite(0, 0, spr_battle_nameplates_double, lead);
     const std::string names = plate_name(battle, lead) + "+" + plate_name(battle, second_of(lead));
-    plate.write(is_players(lead) ? 110 : 5, NAME_BASELINE - 1, names,
-                {FONT_SMALL, INK, is_players(lead) ? ALIGN_RIGHT : ALIGN_LEFT});
+    names_on(plate).write(is_players(lead) ? 110 : 5, NAME_BASELINE - 1, names,
+                          {FONT_SMALL, INK, is_players(lead) ? ALIGN_RIGHT : ALIGN_LEFT});
     for (Side side : {lead, second_of(lead)}) {
         const Painter row = plate.at({0, is_lead(side) ? 11.0 : 19.0});
         draw_status(row, {3, -1}, battle.mon(side));

@@ -51,7 +51,9 @@ FileSystem& HeadlessPlatform::files() {
 
 DeviceState HeadlessPlatform::poll_devices() {
     ++frames_;
-    return devices;
+    DeviceState state = devices;
+    devices.last_key_down = -1;
+    return state;
 }
 
 std::uint64_t HeadlessPlatform::entropy() {

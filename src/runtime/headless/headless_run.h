@@ -35,7 +35,10 @@ public:
     void tap(double x, double y);
 
     // These take effect with the next frame.
-    void set_key(int key, bool down) { platform.devices.keys.set(key, down); }
+    void set_key(int key, bool down) {
+        if (down && !platform.devices.keys.test(key)) platform.devices.last_key_down = key;
+        platform.devices.keys.set(key, down);
+    }
     void point_at(double x, double y);
 
     /// Runs one frame with its pixels.

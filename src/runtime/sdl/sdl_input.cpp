@@ -115,6 +115,7 @@ DeviceState SdlInput::poll() {
     state.keys |= tapped_.keys;
     state.mouse_buttons |= tapped_.mouse_buttons;
     state.wheel = tapped_.wheel;
+    state.last_key_down = tapped_.last_key_down;
     for (int slot = 0; slot < PAD_SLOTS; ++slot) state.pads[slot].buttons |= tapped_.pads[slot].buttons;
     return state;
 }
@@ -124,9 +125,12 @@ void SdlInput::handle(const SDL_Event& event) {
         case SDL_QUIT: down_.close_requested = true; break;
         case SDL_TEXTINPUT: typed_ += event.text.text; break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            set_button(down_.keys, tapped_.keys, virtual_key(event.key.keysym), event.type == SDL_KEYDOWN);
+        case SDL_KEYUP: {
+            const int key = virtual_key(event.key.keysym);
+            if (event.type == SDL_KEYDOWN && key != NOTHING && !down_.keys[key]) tapped_.last_key_down = key;
+            set_button(down_.keys, tapped_.keys, key, event.type == SDL_KEYDOWN);
             break;
+        }
         case SDL_MOUSEMOTION: down_.pointer = {1.0 * event.motion.x, 1.0 * event.motion.y}; break;
         case SDL_MOUSEWHEEL: tapped_.wheel -= event.wheel.y; break;
         case SDL_MOUSEBUTTONDOWN:

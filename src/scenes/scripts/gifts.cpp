@@ -51,9 +51,10 @@ void creature_takes_a_liking(Scene& scene, Puppet creature, int first_line) {
     scene.tell(first_line + 1);
 }
 
-void fanfare(Scene& scene) {
+void fanfare(Scene& scene, double settle_seconds = 0) {
     scene.PLAY_SFX(snd_caught);
     scene.SFX_EMPHASIZE(3);
+    if (settle_seconds > 0) scene.WAIT(settle_seconds);
     scene.WAIT_INPUT();
     scene.CLEAR_TEXT();
 }
@@ -144,7 +145,7 @@ void scene_find_55(Scene& scene) {
     scene.DEL_OBJECT(chibeam);
     scene.ADD_TEXT(1021);
     scene.WAIT(0.2);
-    fanfare(scene);
+    fanfare(scene, 0.2);
     scene.QST_EDIT(QUEST_FIND_55, 0, 1);
 }
 

@@ -45,19 +45,25 @@ void scene_fly_away(Scene& scene) {
     scene.face(DIR_DOWN);
     scene.WAIT(1);
     scene.DEL_OBJECT_FLIGHT_EXIT({scene.player}, FLYER_DEPTH);
-    scene.await_flyer();
+    // The dark comes down as the flyer lands, so that the player is gone under it.
+    scene.WAIT(FLIGHT_SECONDS);
+    scene.FADE_IN();
+    scene.FLASH();
     scene.HIDE_PLAYER();
     scene.HIDE_FOLLOWER();
-    scene.fade_to_black(2);
+    scene.PLAY_SFX(snd_screen_flash);
+    scene.WAIT(2);
 
     scene.face(DIR_LEFT);
     scene.PL1_SET_POSITION(landing, rm_worldmap, WITH_CAMERA);
     scene.run([] { set_area(*first<Player>()); });
     scene.fade_back(0.5);
     scene.DEL_OBJECT_FLIGHT_EXIT({landing}, FLYER_DEPTH);
-    scene.await_flyer();
+    scene.WAIT(FLIGHT_SECONDS);
+    scene.FLASH();
     scene.UNHIDE_PLAYER();
     scene.UNHIDE_FOLLOWER();
+    scene.PLAY_SFX(snd_screen_flash);
     scene.WAIT(1.5);
     scene.face(DIR_DOWN);
     scene.WAIT(0.5);
