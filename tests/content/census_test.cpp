@@ -126,5 +126,18 @@ TEST_F(ContentCensus, EveryErrandOfTheQuestLogLeadsWhereItsPersonOrPlaceIs) {
     }
 }
 
+TEST_F(ContentCensus, EachStoryCharacterIsOnePersonWhateverTheName) {
+    // Their lines are kept by key, so a second name on a key speaks the first one's lines.
+    std::map<int, std::pair<std::string, std::string>> named;
+    for (const Placement& it : placements) {
+        const auto* character = it.as<Character>();
+        if (!character || character->my_name.empty()) continue;
+        const auto [first, fresh] = named.try_emplace(character->character_key, character->my_name, it.place());
+        if (!fresh && first->second.first != character->my_name)
+            faults.add(it.place(), "{} has the lines of character {}, who is {} at {}", character->my_name,
+                       character->character_key, first->second.first, first->second.second);
+    }
+}
+
 }  // namespace
 }  // namespace vorlani
