@@ -102,6 +102,4 @@ enum GameMode : int { GAME_MODE_NORMAL, GAME_MODE_LOST_MONSTERS };
 
 enum Capture : int { CAPTURE_UNSEEN = -1, CAPTURE_SEEN, CAPTURE_CAUGHT };
 
-constexpr std::string_view game_version = "1.0";
-
 }  // namespace vorlani

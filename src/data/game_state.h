@@ -155,6 +155,9 @@ struct GameState {
     int screenshots = 0;                            // numbers of the next screenshot files
     int store_screen = 1;
 
+    /// Set by set_version_info(); nothing shows it.
+    std::string game_version;
+
     // Developer switches, off in every edition.
     bool admin = false;
     bool debug = false;

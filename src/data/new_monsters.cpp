@@ -21,12 +21,6 @@ PerStat<int> roll_each_affinity(int lowest, int highest) {
     return affinity;
 }
 
-void set_moves(monster_record& mon, const std::vector<int>& moves) {
-    for (std::size_t slot = 0; slot < mon.moves.size(); ++slot) {
-        mon.moves[slot] = full_slot(slot < moves.size() ? moves[slot] : NONE);
-    }
-}
-
 void set_or_draw_moves(monster_record& mon, const std::vector<int>& moves) {
     if (moves.empty()) {
         draw_moves(mon);
@@ -36,6 +30,12 @@ void set_or_draw_moves(monster_record& mon, const std::vector<int>& moves) {
 }
 
 }  // namespace
+
+void set_moves(monster_record& mon, const std::vector<int>& moves) {
+    for (std::size_t slot = 0; slot < mon.moves.size(); ++slot) {
+        mon.moves[slot] = full_slot(slot < moves.size() ? moves[slot] : NONE);
+    }
+}
 
 int roll_variant(int otherwise) {
     return range(1, UNIQUE_COLOR_ODDS) == 1 ? range(VARIANT_FIRST_UNIQUE, VARIANT_LAST_UNIQUE) : otherwise;

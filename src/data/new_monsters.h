@@ -38,6 +38,8 @@ int CATCH_WILD_MONSTER(const enemy_record& enemy, int cast_captal);
 int roll_variant(int otherwise = VARIANT_NORMAL);
 /// 20 to 50 points, handed out one at a time to random stats.
 PerStat<int> roll_starting_affinity();
+/// Gives the creature the first four of these moves, each with all its uses, and no others.
+void set_moves(monster_record& mon, const std::vector<int>& moves);
 /// Replaces the creature's moves by up to four drawn from those it can know at its level.
 void draw_moves(monster_record& mon);
 

@@ -58,6 +58,8 @@ void init_all() {
     choose_edition();
 
     game = {};
+    set_version_info();
+    set_admin();
     game.win_width = window().size().width;
     game.win_height = window().size().height;
     game.force_native_resolution = edition.HANDHELD_PORT;
@@ -82,6 +84,10 @@ void init_battles() {
     init_moves_data();
     init_movepools();
 }
+
+void set_version_info() { game.game_version = "1.0"; }
+
+void set_admin() { game.admin = game.FORCE_DOUBLES = game.DEV_AUTOLOAD = false; }
 
 std::optional<std::string> get_os_info() {
     const std::optional<SystemInfo> info = system_info();

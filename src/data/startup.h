@@ -16,6 +16,11 @@ void init_all();
 /// learnsets. A new game starts with it.
 void init_battles();
 
+/// Notes which release this is in `game.game_version`.
+void set_version_info();
+/// Switches every developer aid off.
+void set_admin();
+
 /// Logs the system information and gives its manufacturer entry.
 std::optional<std::string> get_os_info();
 

@@ -46,6 +46,7 @@ bool prologue_needs_touch_buttons();
 
 /// The centre of the view, when there is a camera.
 std::optional<Point> camera_center();
+void remove_camera();
 
 // scenes
 

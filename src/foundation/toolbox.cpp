@@ -1,10 +1,13 @@
 #include "foundation/toolbox.h"
 
+#include <cmath>
 #include <numbers>
 #include <string>
 
+#include "foundation/neighbours.h"
 #include "foundation/shortcuts.h"
 #include "runtime/devices.h"
+#include "runtime/room.h"
 #include "runtime/sprite.h"
 
 namespace vorlani {
@@ -27,6 +30,9 @@ bool frame_last(const Entity& self) { return self.image_index > sprite_info(self
 
 void generate_numbers() {
     constexpr int CELLS = 360, CELL_SIDE = 56, SCALE = 4;
+    // Only the numbers and the sheet being drawn over should show, where the view cannot wander.
+    if (TileLayer* background = tile_layer("Background")) background->tileset = {};
+    remove_camera();
     format(WHITE, 1, FONT_SMALL, ALIGN_LEFT, ALIGN_TOP);
     for (int cell = 0; cell < CELLS; ++cell) {
         text(cell % SHEET_COLUMNS * CELL_SIDE, cell / SHEET_COLUMNS * CELL_SIDE, std::to_string(cell + 1), SCALE);
@@ -34,10 +40,12 @@ void generate_numbers() {
 }
 
 void depth_3d(Entity& self, double& z) {
+    const double whole_turns = std::fmod(std::fmod(z, 360) + 360, 360);
+    const double by_quarter[] = {-self.y, self.x, self.y, -self.x};
+    self.depth = by_quarter[static_cast<int>((whole_turns + 45) / 90) % 4];
     if (z < 0) z = 360;
     if (z > 360) z = 0;
-    const double by_quarter[] = {-self.y, self.x, self.y, -self.x};
-    self.depth = by_quarter[static_cast<int>((z + 45) / 90) % 4];
+    set_view_angle(z);
 }
 
 void draw_sprite_3d(const Entity& self, double z) {

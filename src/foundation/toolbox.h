@@ -36,12 +36,12 @@ bool sprite(Entity& self, Sprite wanted);
 /// The entity's animation has run past its last frame.
 bool frame_last(const Entity& self);
 
-/// Numbers the cells of an index sheet, as a guide to draw over.
+/// Numbers the cells of an index sheet, as a guide to draw over. The room's background and its camera go.
 void generate_numbers();
 
 // For a world seen from the angle z, in degrees.
 
-/// Sorts the entity by whichever axis points at the viewer, and wraps the angle round.
+/// Sorts the entity by whichever axis points at the viewer, wraps the angle round and turns the view by it.
 void depth_3d(Entity& self, double& z);
 void draw_sprite_3d(const Entity& self, double z);
 /// Draws the sprite's frames as slices of one solid, which leans away from the viewer's x.

@@ -65,6 +65,8 @@ std::optional<Point> camera_center() {
     return camera ? std::optional(Point{camera->x, camera->y}) : std::nullopt;
 }
 
+void remove_camera() { destroy<Camera>(); }
+
 void start_area_banner() {
     if (Camera* camera = first<Camera>()) camera->show_area_banner();
 }

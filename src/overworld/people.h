@@ -113,6 +113,8 @@ public:
     Team my_team{};
     /// Where it is put back after a battle on the map.
     double trainer_start_x = 0, trainer_start_y = 0;
+    /// The key it had when the player last opened a talk with it.
+    int trainer_num = NONE;
 
     void on_create() override;
     void update() override;

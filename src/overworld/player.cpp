@@ -59,6 +59,7 @@ Player::Player() {
 }
 
 void Player::on_create() {
+    a_follower_action.fill(action);
     alarm[TIMER_WAVER] = WAVER_TIME;
     alarm[TIMER_AREA] = AREA_DELAY;
     alarm[TIMER_CULL] = CULL_DELAY;

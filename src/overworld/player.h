@@ -40,6 +40,8 @@ public:
     int follower_mon = NONE, follower_mon_pal = 0;
     bool hide_follower = false;
     bool talking_to_mon = false;
+    /// The walk frames of the last moving frames, newest first: a partner that walked in step would take the oldest.
+    std::array<int, 16> a_follower_action{};
 
     Player();
 
@@ -101,6 +103,7 @@ private:
     // player_partner.cpp
     void choose_partner_creature();
     void lead_follower(Direction way);
+    /// The facing and the walk frame of a moving frame, for the partner.
     void remember_facing();
     bool follower_is_towards(Direction way) const;
     void talk_to_partner();

@@ -44,6 +44,8 @@ void Player::move_follower() {
 void Player::remember_facing() {
     a_follower_dir.front() = dir;
     std::shift_right(a_follower_dir.begin(), a_follower_dir.end(), 1);
+    a_follower_action.front() = action;
+    std::shift_right(a_follower_action.begin(), a_follower_action.end(), 1);
 }
 
 bool Player::follower_is_towards(Direction way) const {

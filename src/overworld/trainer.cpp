@@ -88,6 +88,7 @@ void Trainer::converse() {
             sound_stop(snd_encounter_01);
             play(snd_encounter_01, true);
         }
+        trainer_num = my_message_key;
         return greet_player();
     }
     if (finish_typing()) return;

@@ -19,6 +19,7 @@ void clear(Image& image, Size size, Color color) {
 
 void Canvas::reset_view() {
     view = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    view_angle = 0;
     detail = 1;
 }
 
@@ -39,9 +40,19 @@ void Canvas::begin_picture(Color background, bool with_pixels) {
 void Canvas::begin_window(Size size) {
     if (automatic_picture) picture_area = fit_picture(size);
     if (!with_pixels_) return;
+    if (view_angle != 0) turn_picture();
     clear(window_, size, BLACK);
     targets_.front() = whole(window_);
     if (automatic_picture) stretch_opaque(target(), picture_, picture_area);
+}
+
+void Canvas::turn_picture() {
+    // What the turned corners uncover is left black.
+    const Size size{picture_.width, picture_.height};
+    clear(turned_, size, BLACK);
+    blit_turned(whole(turned_), picture_, {0, 0, size.width, size.height}, {0, 0, 1.0 * size.width, 1.0 * size.height},
+                {size.width / 2.0, size.height / 2.0}, view_angle, {});
+    std::swap(picture_, turned_);
 }
 
 void Canvas::begin_gui() {
@@ -67,6 +78,8 @@ DrawOnto::~DrawOnto() { runtime().canvas().pop_surface(); }
 
 DrawState& draw_state() { return runtime().canvas().state; }
 Rect view() { return runtime().canvas().view; }
+double view_angle() { return runtime().canvas().view_angle; }
+void set_view_angle(double degrees) { runtime().canvas().view_angle = degrees; }
 void set_view(Rect area) {
     runtime().canvas().view = {area.x, area.y, std::max(area.width, 1.0), std::max(area.height, 1.0)};
 }

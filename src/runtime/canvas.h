@@ -33,6 +33,8 @@ public:
     SpriteStore sprites;
     DrawState state;
     Rect view{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    /// Degrees, counter-clockwise.
+    double view_angle = 0;
     int detail = 1;
     Rect picture_area{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
     bool automatic_picture = true;
@@ -57,8 +59,10 @@ public:
     const std::vector<std::string>& shown_texts() const { return shown_texts_; }
 
 private:
+    void turn_picture();
+
     std::vector<Target> targets_{1};
-    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}, window_, shown_;
+    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}, window_, shown_, turned_;
     std::vector<std::string> shown_texts_;
     bool with_pixels_ = false;
 };

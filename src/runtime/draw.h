@@ -89,6 +89,10 @@ std::vector<std::string_view> wrap_text(std::string_view text, double wrap);
 /// The part of the room that the game picture shows. Every room starts with 256 x 144 at its top-left corner.
 Rect view();
 void set_view(Rect area);
+/// The world is shown turned counter-clockwise about the middle of the picture, by degrees; the GUI layer is not.
+/// Every room starts unturned.
+double view_angle();
+void set_view_angle(double degrees);
 
 /// What the draw passes painted, to be put on the window in post-draw. It has the view's size in pixels, at least
 /// 256 x 144, times the detail factor.

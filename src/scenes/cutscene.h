@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/constants.h"
@@ -69,6 +70,8 @@ public:
     Color fade_color = BLACK;
     double flash = 0;
     Sound stopped_bgm;
+    /// What STORE_VAL and STORE_OBJ have put aside, in order: numbers and figures.
+    std::vector<std::variant<double, Handle<Entity>>> val;
 
     bool offers_choice() const { return !choice[0].empty(); }
     /// The queue goes on that many frames after the player has confirmed.

@@ -14,6 +14,9 @@ class Actor : public Entity, public Person {
 public:
     Actor() { image_speed = 0; }
 
+    /// Set by ANI_QUIT_ON_STOP, for puppets that should fall still once they stop moving.
+    bool quit_animating_on_stop = false;
+
     void draw() override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "battle/entry.h"
 #include "data/game_state.h"
+#include "foundation/rooms.h"
 #include "foundation/sound.h"
 #include "overworld/camera.h"
 #include "overworld/player.h"
@@ -42,7 +43,7 @@ Scene::Scene(Point starter)
 }
 
 std::vector<scene_action> Scene::finish() {
-    END_SCENE();
+    END_SCENE(WHERE_IT_IS);
     return std::move(queue);
 }
 
@@ -61,12 +62,26 @@ void Scene::branch(scene_action::Condition when, const std::function<void()>& en
 void Scene::IF_YES(const std::function<void()>& entries) { branch(scene_action::AFTER_YES, entries); }
 void Scene::IF_NO(const std::function<void()>& entries) { branch(scene_action::AFTER_NO, entries); }
 
+void Scene::START_SCENE() {
+    queue.front().scr = [](Cutscene&) {
+        note_start();
+        room_goto(rm_cutscene);
+    };
+}
+
 void Scene::START_SCENE(Room elsewhere) {
     queue.front().scr = [elsewhere](Cutscene& executor) {
         note_start();
         executor.fade_alph = 1;
         room_goto(elsewhere);
     };
+}
+
+void Scene::END_SCENE() {
+    CUTSCENE_ADD_ACTION([](Cutscene& executor) {
+        hand_back_control(executor);
+        room_goto(game.curr_rm);
+    });
 }
 
 void Scene::END_SCENE(Room next) {

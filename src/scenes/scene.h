@@ -41,6 +41,9 @@ enum Loudness { AS_EFFECT, AS_MUSIC };
 /// The 24 frames that a flyer takes to reach its point.
 constexpr double FLIGHT_SECONDS = 0.395;
 
+/// For END_SCENE: no change of room.
+inline constexpr Room WHERE_IT_IS{};
+
 /// A scene being written down. A script runs once, when the scene starts, and only fills the queue, so the values it
 /// passes are those of that moment. Each upper-case verb adds one entry; the lower-case phrases add a few.
 /// Times are in seconds, lines are numbers in scene.txt.
@@ -64,9 +67,14 @@ public:
     void IF_YES(const std::function<void()>& branch);
     void IF_NO(const std::function<void()>& branch);
 
+    /// Has the scene open in the room kept for scenes.
+    void START_SCENE();
     /// Has the scene open in another room, under a black screen.
     void START_SCENE(Room elsewhere);
-    void END_SCENE(Room next = {});
+    /// Goes back to the room where the scene began.
+    void END_SCENE();
+    /// WHERE_IT_IS ends the scene without a change of room.
+    void END_SCENE(Room next);
     void END_SCENE(Room next, Point arrival);
     void ADD_CUTSCENE_TRIGGER(Point at, Quest slot, int value, void (*script)(Scene&), Size in_tiles = {1, 1});
 
@@ -100,6 +108,8 @@ public:
     void PL1_MOVE(Point to, Hold hold = GO_ON);
     /// The camera stays behind, unless the player goes to another room.
     void PL1_TELEPORT(Point to, Room elsewhere = {});
+    /// Notes `home` as the room to come back to and moves the player into another area of this one.
+    void PL1_TELEPORT(Point to, Room home, int area);
     /// `home` is only noted as the room to come back to.
     void PL1_SET_POSITION(Point to, Room home, CameraMove camera = LEAVE_CAMERA);
     void PL1_SET_SURFING(bool on);
@@ -121,13 +131,15 @@ public:
     void ADD_OBJECT(Puppet who, double depth = Entity::DEFAULT_DEPTH);
     void ADD_OBJECT_FLIGHT_ENTRY(Puppet who, double depth);
     void DEL_OBJECT(Puppet who);
+    /// Whatever of the room stands nearest, of any kind.
+    void DEL_OBJECT(Point at);
     /// A puppet of no kind has the flyer pass with empty claws.
     void DEL_OBJECT_FLIGHT_EXIT(Puppet who, double depth);
     /// Holds the queue until the figure is there.
     void MOV_OBJECT(Puppet who, Point to, double pixels_a_frame);
     void SET_NPC_LOCATION(Puppet who, Point to);
     void ANI_OBJECT(Puppet who, double image_speed, std::optional<int> frame = {});
-    void SET_SPRITE(Puppet who, Sprite sprite, std::optional<int> frame = {});
+    void SET_SPRITE(Puppet who, Sprite sprite, std::optional<int> frame = {}, std::optional<double> image_speed = {});
     void SET_EMOJI(Puppet who, Emote emote);
     /// Makes it a figure of the character sheet.
     void SETUP_NPC(Puppet who, int column, Direction dir);
@@ -135,6 +147,12 @@ public:
     void SET_NPC_DIRECTION(Puppet who, Direction dir);
     void SET_NPC_MESSAGE_KEY(Puppet who, int key);
     void SET_CHARACTER_KEYS(Puppet who, int character_key, std::optional<int> stage = {});
+    /// Put aside in the executor's `val`, for a scene to come that wants them.
+    void STORE_VAL(double value);
+    /// Nothing is put aside when there is no such figure.
+    void STORE_OBJ(Puppet who);
+    /// Marks the nearest Actor to stop its animation when it stops.
+    void ANI_QUIT_ON_STOP(Point at);
 
     // Sound: verbs_sound.cpp. With a time, a sound that is playing is not started again, only brought back up.
     void PLAY_SOUND(Sound sound, bool loop = false, std::optional<double> seconds = {});
@@ -143,6 +161,8 @@ public:
     void FADE_IN_SOUND(Sound sound, double seconds, double cap = 1);
     void FADE_OUT_SOUND(Sound sound, double seconds, Afterwards afterwards = KEEP_PLAYING);
     void SFX_EMPHASIZE(std::optional<double> strength = {});
+    /// The same for another sound than the area music.
+    void SFX_EMPHASIZE(double strength, Sound sound);
 
     // The story and its battles: verbs_story.cpp.
     /// Only from the expected value, so that a scene played twice moves the story once.
@@ -156,8 +176,9 @@ public:
     void SET_FOLLOWER(int row);
     void SET_BATTLE_PARTY(int picture);
     void RESET_BATTLE_PARTY() { SET_BATTLE_PARTY(NONE); }
-    /// The queue goes on while the transition runs. `end_line` may be NONE.
-    void START_BATTLE(int picture, int end_line, std::vector<Opponent> team);
+    /// The queue goes on while the transition runs. `end_line` may be NONE. Without `moves` each creature draws its
+    /// own from its learnset; with them, every creature of the team knows those (four at most).
+    void START_BATTLE(int picture, int end_line, std::vector<Opponent> team, std::vector<int> moves = {});
     void EDIT_BATTLE_INFO(BattleInfo info);
     /// Makes it a wild battle: a dark creature, or else one with the usual chance of a unique colouring.
     void EDIT_BATTLE_EXTRA(bool dark = false);

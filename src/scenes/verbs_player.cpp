@@ -45,6 +45,14 @@ void Scene::PL1_TELEPORT(Point to, Room elsewhere) {
     });
 }
 
+void Scene::PL1_TELEPORT(Point to, Room home, int area) {
+    run([=] {
+        place_player(to);
+        game.curr_rm = home;
+        game.area = area;
+    });
+}
+
 void Scene::PL1_SET_POSITION(Point to, Room home, CameraMove move) {
     CUTSCENE_ADD_ACTION(on_the<Player>([=](Player& figure) {
         place_player(to);

@@ -21,6 +21,25 @@ void set_column(Entity& entity, int column) {
     if (Person* figure = dynamic_cast<Person*>(&entity)) figure->npc_image = column;
 }
 
+/// Wakes what stands within reach of the point first.
+void wake_around(Point at) {
+    constexpr double REACH = 24;
+    activate_region({at.x - REACH, at.y - REACH, 2 * REACH, 2 * REACH});
+}
+
+/// Only what belongs to the room: the executor, the fades and the global controller outlive it.
+Entity* nearest_of_the_room(Point at) {
+    Entity* found = nullptr;
+    double best = 0;
+    for (Entity* entity : all<Entity>()) {
+        const double distance = std::hypot(entity->x - at.x, entity->y - at.y);
+        if (entity->persistent || (found && distance >= best)) continue;
+        found = entity;
+        best = distance;
+    }
+    return found;
+}
+
 FlightEntrance& launch_flyer(Point towards, double depth) {
     return create<FlightEntrance>(towards.x + FlightEntrance::APPROACH, towards.y, depth);
 }
@@ -50,9 +69,15 @@ void Scene::ADD_OBJECT_FLIGHT_ENTRY(Puppet who, double depth) {
 
 void Scene::DEL_OBJECT(Puppet who) {
     run([=] {
-        constexpr double REACH = 24;
-        activate_region({who.at.x - REACH, who.at.y - REACH, 2 * REACH, 2 * REACH});
+        wake_around(who.at);
         if (Entity* found = who.find()) destroy(*found);
+    });
+}
+
+void Scene::DEL_OBJECT(Point at) {
+    run([=] {
+        wake_around(at);
+        if (Entity* found = nearest_of_the_room(at)) destroy(*found);
     });
 }
 
@@ -91,10 +116,11 @@ void Scene::ANI_OBJECT(Puppet who, double image_speed, std::optional<int> frame)
     }));
 }
 
-void Scene::SET_SPRITE(Puppet who, Sprite sprite, std::optional<int> frame) {
+void Scene::SET_SPRITE(Puppet who, Sprite sprite, std::optional<int> frame, std::optional<double> image_speed) {
     CUTSCENE_ADD_ACTION(on_puppet<Entity>(who, [=](Entity& entity) {
         entity.sprite_index = sprite;
         if (frame) entity.image_index = *frame;
+        if (image_speed) entity.image_speed = *image_speed;
     }));
 }
 
@@ -131,6 +157,20 @@ void Scene::SET_CHARACTER_KEYS(Puppet who, int character_key, std::optional<int>
         if (stage) game.characters[character_key] = *stage;
         person.load_text();
     }));
+}
+
+void Scene::STORE_VAL(double value) {
+    CUTSCENE_ADD_ACTION([=](Cutscene& executor) { executor.val.emplace_back(value); });
+}
+
+void Scene::STORE_OBJ(Puppet who) {
+    CUTSCENE_ADD_ACTION([=](Cutscene& executor) {
+        if (Entity* found = who.find()) executor.val.emplace_back(Handle<Entity>(found));
+    });
+}
+
+void Scene::ANI_QUIT_ON_STOP(Point at) {
+    CUTSCENE_ADD_ACTION(on_puppet<Actor>(puppet<Actor>(at), [](Actor& actor) { actor.quit_animating_on_stop = true; }));
 }
 
 }  // namespace vorlani

@@ -52,4 +52,8 @@ void Scene::SFX_EMPHASIZE(std::optional<double> strength) {
     run([=] { strength ? vorlani::SFX_EMPHASIZE(*strength) : vorlani::SFX_EMPHASIZE(); });
 }
 
+void Scene::SFX_EMPHASIZE(double strength, Sound sound) {
+    run([=] { vorlani::SFX_EMPHASIZE(strength, sound); });
+}
+
 }  // namespace vorlani

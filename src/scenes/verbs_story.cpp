@@ -14,11 +14,11 @@ namespace vorlani {
 namespace {
 
 /// Unlike a trainer's, these creatures have no affinity and ignore the difficulty.
-Team build_team(const std::vector<Opponent>& opponents) {
+Team build_team(const std::vector<Opponent>& opponents, const std::vector<int>& moves) {
     Team team{};
     for (std::size_t row = 0; row < opponents.size(); ++row) {
         team[row] = {.species = opponents[row].species, .level = opponents[row].level};
-        draw_moves(team[row]);
+        moves.empty() ? draw_moves(team[row]) : set_moves(team[row], moves);
     }
     return team;
 }
@@ -66,10 +66,10 @@ void Scene::SET_BATTLE_PARTY(int picture) {
     run([=] { game.battle_partner[0] = picture; });
 }
 
-void Scene::START_BATTLE(int picture, int end_line, std::vector<Opponent> team) {
+void Scene::START_BATTLE(int picture, int end_line, std::vector<Opponent> team, std::vector<int> moves) {
     run([=] {
         mark_seen(team.front().species);
-        set_enemy_team(build_team(team));
+        set_enemy_team(build_team(team, moves));
         game.interacting = true;
         game.trainer = true;
         game.trainer_img = picture;

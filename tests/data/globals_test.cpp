@@ -57,6 +57,17 @@ TEST_F(Controller, ThePortNeedsBothItsFileAndItsManufacturer) {
     EXPECT_TRUE(window().fullscreen());
 }
 
+TEST_F(Controller, EveryStartIsTheReleaseWithTheDeveloperAidsOff) {
+    game.admin = game.FORCE_DOUBLES = game.DEV_AUTOLOAD = true;
+    set_admin();
+    EXPECT_FALSE(game.admin || game.FORCE_DOUBLES || game.DEV_AUTOLOAD);
+
+    EXPECT_EQ(game.game_version, "1.0");
+    game.game_version = "0.9";
+    set_version_info();
+    EXPECT_EQ(game.game_version, "1.0");
+}
+
 TEST_F(Controller, SettingsSurviveARestart) {
     sound_state.MUSIC = 0.75;
     game.window_sel = 7;

@@ -48,8 +48,8 @@ TEST_F(Doors, LeadToTheSameNumberInAnotherRoomAndDoNotSendTheArrivalBack) {
 TEST_F(Doors, AMenuOpenedAsTheStepEndsGivesWayToThemAndToScenes) {
     const std::function<void()> underfoot[] = {
         [] {
-            place<CutsceneTrigger>(2, 3,
-                                   [](auto& it) { it.script_to_execute = [](Scene& scene) { scene.END_SCENE(); }; });
+            place<CutsceneTrigger>(
+                2, 3, [](auto& it) { it.script_to_execute = [](Scene& scene) { scene.END_SCENE(WHERE_IT_IS); }; });
         },
         [] { door(2, 3, rm_houses, 1); },
     };

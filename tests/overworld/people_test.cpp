@@ -112,6 +112,15 @@ TEST_F(Trainers, TheQuestionStartsOnNoWhichBringsTheMusicBack) {
     EXPECT_FALSE(sound_is_playing(snd_encounter_01) || sound_is_paused(sound_state.BGM));
 }
 
+TEST_F(Trainers, ATalkNotesTheKeyItWasOpenedWith) {
+    Trainer& trainer = meet_trainer([](Trainer&) {});
+    EXPECT_EQ(trainer.trainer_num, NONE);
+    confirm();
+    trainer.my_message_key = KEY + 1;
+    read_page();
+    EXPECT_EQ(trainer.trainer_num, KEY);
+}
+
 TEST_F(Trainers, YesSetsTheBattleUpAndTheCameraEntersItOnTheFiftiethFrame) {
     game.world_battle = true;
     meet_trainer([](Trainer& trainer) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "battle/entry.h"
 #include "foundation/button.h"
@@ -235,6 +236,24 @@ TEST_F(Partner, CaughtInPassingItsTalkCanStillBeEnded) {
     ASSERT_TRUE(player().talking_to_mon);
     confirm();
     EXPECT_FALSE(player().talking_to_mon || game.interacting);
+}
+
+TEST_F(Partner, RemembersTheWalkFramesOfMovingFramesOnly) {
+    enter(FIELD);
+    std::set<int> shown{Player::STANDING_FRAME};
+    set_key(KEY_RIGHT, true);
+    for (int frame = 0; frame < 40; ++frame) {
+        step();
+        shown.insert(player().action);
+    }
+    set_key(KEY_RIGHT, false);
+    ASSERT_TRUE(step_until([] { return !player().moving; }));
+    const auto walked = player().a_follower_action;
+    EXPECT_GT(std::ranges::count_if(walked, [](int frame) { return frame != Player::STANDING_FRAME; }), 4);
+    for (int frame : walked) EXPECT_TRUE(shown.contains(frame)) << frame;
+
+    step(30);
+    EXPECT_EQ(player().a_follower_action, walked);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/neighbours.h"
+#include "foundation/rooms.h"
 #include "overworld/player.h"
 #include "runtime/room.h"
 #include "scenes/catalogue.h"
@@ -10,7 +11,7 @@
 
 namespace vorlani {
 
-/// A game whose rooms hold nothing but the player, and whose battle room is empty.
+/// A game whose rooms hold nothing but the player, and whose battle room and scene room are empty.
 class SceneFixture : public RuntimeFixture {
 public:
     static constexpr Point START{160, 160};
@@ -27,7 +28,8 @@ public:
         };
         launch({start_up, [](Room room) {
                     room_layout().size = {10'000, 10'000};
-                    if (room != rm_battle) create<Player>(0, 0);
+                    // As in the game, nobody stands in the battle room or in the room kept for scenes.
+                    if (room != rm_battle && room != rm_cutscene) create<Player>(0, 0);
                 }});
         step(10);
     }
