@@ -6,6 +6,7 @@
 #include "data/game_state.h"
 #include "data/neighbours.h"
 #include "data/new_monsters.h"
+#include "data/party.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sound.h"
 #include "runtime/entities.h"
@@ -49,6 +50,7 @@ void put_everyone_back() {
 }  // namespace
 
 void encounter_start() {
+    if (!party_can_fight()) return;
     const std::optional<WildEncounter> wild = roll_wild_encounter();
     if (!wild || wild->species < 1 || wild->level < 1) return;
 

@@ -69,10 +69,10 @@ std::string move_name(int move) { return text_or_own(2 * move, own_texts.at(move
 
 std::string move_description(int move) { return text_or_own(2 * move + 1, own_texts.at(move).description); }
 
-bool MOVE_IS_DAMAGE(int move) { return movedex[move].power > 0; }
+bool MOVE_IS_DAMAGE(int move) { return is_move(move) && movedex[move].power > 0; }
 
 bool MOVE_IS_UTILITY(int move) {
-    if (MOVE_IS_DAMAGE(move)) return false;
+    if (!is_move(move) || MOVE_IS_DAMAGE(move)) return false;
     const move_record& record = movedex[move];
     const bool changes_stages =
         record.stage_chance > 0 && (changes_any(record.user_stages) || changes_any(record.target_stages));

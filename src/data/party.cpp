@@ -46,6 +46,10 @@ std::span<monster_record, PARTY_SIZE> party() { return std::span(game.monsters).
 
 int party_count() { return PARTY_SIZE - static_cast<int>(std::ranges::count_if(party(), &monster_record::empty)); }
 
+bool can_fight(const monster_record& mon) { return !mon.empty() && mon.hp >= 1; }
+
+bool party_can_fight() { return std::ranges::any_of(party(), can_fight); }
+
 int first_empty_row(int from) {
     for (int row = from; row < MONSTER_ROWS; ++row) {
         if (game.monsters[row].empty()) return row;

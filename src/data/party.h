@@ -11,6 +11,10 @@ namespace vorlani {
 
 std::span<monster_record, PARTY_SIZE> party();
 int party_count();
+/// It can be sent out: a creature with a whole point of health left.
+bool can_fight(const monster_record& mon);
+/// Some creature of the party can fight. Without one no battle begins: there would be nobody to send out.
+bool party_can_fight();
 /// The first empty row at or after `from`; NONE when the table is full.
 int first_empty_row(int from = 0);
 

@@ -17,6 +17,7 @@
 #include "frontend/slot_files.h"
 #include "frontend/slot_format.h"
 #include "frontend/trading.h"
+#include "frontend/waiting_save.h"
 #include "overworld/creatures.h"
 #include "runtime/files.h"
 #include "runtime/room.h"
@@ -52,6 +53,10 @@ bool save_game(SaveKind kind, Indicator indicator) {
     if (edition.HTML) return true;
     if (kind == SaveKind::AUTO && scene_running()) return false;
     if (pedestal_holds_creature() || creature_lifted()) return false;
+    if (player_out_of_place()) {
+        if (kind == SaveKind::AUTO) autosave_once_placed(indicator == Indicator::HIDDEN);
+        return false;
+    }
     note_player_place();
     SAVE_SETTINGS();
 

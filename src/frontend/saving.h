@@ -6,9 +6,11 @@
 namespace vorlani {
 
 /// A full save. On failure the slot keeps the game it had, and the player has been told. It is also refused, without
-/// a word, while a creature stands on a pedestal or is lifted out of its row.
+/// a word, while a creature stands on a pedestal or is lifted out of its row, and while a new room's player is not
+/// yet in their place.
 bool save();
-/// Saves to the slot's autosave twin, unless a scene runs or the option is off.
+/// Saves to the slot's autosave twin, unless a scene runs or the option is off. Asked for while a new room's player
+/// is not yet in their place, it is made once they are.
 void autosave();
 /// The same without the indicator.
 void autosave_quietly();

@@ -171,7 +171,7 @@ void fight(const std::string& code, int line_without_code) {
     if (code.empty()) return tell(line_without_code);
     const team_code_result read = OBC_DECODE_TEAM(code);
     if (!read.ok) return tell(read.error);
-    if (party_count() == 0) return tell(UI_NO_TEAM);
+    if (!party_can_fight()) return tell(UI_NO_TEAM);
     game.obc_last_battle_code = code;
     game.obc_last_battle_name = read.ot;
     OBC_START_BATTLE(read);

@@ -21,10 +21,13 @@ int mon_anim_for = NONE;
 
 void cry() { sfx(species_cry(shown_species(screen.mon())).sound); }
 
-void show(InfoMode mode, int row) {
+/// Every page reads the tables by the creature's species and moves, so a row without one shows nothing.
+bool show(InfoMode mode, int row) {
+    if (row < 0 || row >= MONSTER_ROWS || game.monsters[row].empty()) return false;
     screen = {};
     screen.mode = mode;
     screen.row = row;
+    return true;
 }
 
 void greet() {
@@ -210,20 +213,20 @@ const Screen stored_info_screen{
     .id = PAUSE_PC_SUMMARY, .back = back_from_stored_pages, .step = step_stored_pages, .draw = draw};
 
 void open_info_screen(int party_row) {
-    reset();
-    show(InfoMode::PARTY, party_row);
+    if (party_row >= PARTY_SIZE || !show(InfoMode::PARTY, party_row)) return;
+    mon_anim_for = NONE;
     greet();
     game.pause = PAUSE_MONSTER_INFO;
 }
 
 void open_info_screen(Battle& battle, int party_row) {
-    show(InfoMode::BATTLE, party_row);
+    if (party_row >= PARTY_SIZE || !show(InfoMode::BATTLE, party_row)) return;
     greet();
     battle.menu = BATTLE_PARTY_INFO;
 }
 
 void open_stored_info_screen(int row) {
-    show(InfoMode::STORED, row);
+    if (!show(InfoMode::STORED, row)) return;
     game.pause = PAUSE_PC_SUMMARY;
 }
 

@@ -39,6 +39,10 @@ void Transfer::travel_to(const Destination& place) {
     room_goto(place.room_to_go_to);
 }
 
+bool Transfer::brings_player_to(Room room) const {
+    return alarm_running(TIMER_ARRIVAL) && destination.room_to_go_to == room;
+}
+
 // It only outlives the one room change that it was made for.
 void Transfer::on_room_start() { persistent = false; }
 

@@ -27,6 +27,8 @@ public:
     void start_clearing() { clearing = true; }
     /// Changes the room, and places the player once there.
     void travel_to(const Destination& place);
+    /// The player of that room is still to be put beside the door they came through.
+    bool brings_player_to(Room room) const;
 
     void on_create() override;
     void on_room_start() override;

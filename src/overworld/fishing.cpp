@@ -1,6 +1,7 @@
 #include "battle/entry.h"
 #include "data/game_state.h"
 #include "data/new_monsters.h"
+#include "data/party.h"
 #include "foundation/chance.h"
 #include "foundation/sound.h"
 #include "overworld/camera.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int WARM_UP_TIME = 20;
 constexpr int UI_NO_ROD = 233;
+constexpr int UI_NO_FIGHTER = 614;
 constexpr int BACKDROP_WATER = 6;
 
 struct Rod {
@@ -40,6 +42,7 @@ int catch_level() {
 }
 
 Pages invitation() {
+    if (!party_can_fight()) return {ui_text(UI_NO_FIGHTER)};
     const Rod* rod = weakest_rod();
     return {ui_text(rod ? rod->ui_line : UI_NO_ROD)};
 }
@@ -75,7 +78,7 @@ void Fishing::converse() {
     }
     if (finish_typing()) return;
 
-    if (!weakest_rod() || yesno == YESNO_NO) {
+    if (!weakest_rod() || !party_can_fight() || yesno == YESNO_NO) {
         close_talk();
     } else if (yesno == YESNO_NONE) {
         yesno = YESNO_YES;

@@ -11,6 +11,7 @@
 #include "foundation/neighbours.h"
 #include "foundation/tiles.h"
 #include "overworld/camera.h"
+#include "overworld/doors.h"
 #include "overworld/neighbours.h"
 #include "overworld/people.h"
 #include "overworld/recovery.h"
@@ -77,6 +78,8 @@ void Player::on_room_start() {
     game.start_y = snap_to_tile(game.start_y);
     game.curr_rm = current_room();
     place_at(game.start_x, game.start_y);
+    const Transfer* transfer = first<Transfer>();
+    placed_ = !transfer || !transfer->brings_player_to(current_room());
     alarm[TIMER_CULL] = 1;
     settle_into_room();
 }
@@ -101,6 +104,7 @@ void Player::place_at(double new_x, double new_y) {
 
 void Player::arrive_at(double new_x, double new_y, Direction facing) {
     place_at(new_x, new_y);
+    placed_ = true;
     dir = facing;
     if (Camera* camera = first<Camera>()) camera->jump_to(x, y);
 }

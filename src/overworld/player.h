@@ -46,6 +46,9 @@ public:
     Player();
 
     bool on_target() const { return x == target_x && y == target_y; }
+    /// The room start, or the door that brings the figure in, has put it in its place. Until then it stands where the
+    /// room's data made it, which is nowhere in particular.
+    bool placed() const { return placed_; }
     /// Puts the figure, the partner and both their targets there, and wakes what stands nearby.
     void place_at(double new_x, double new_y);
     /// The same at the end of a warp: the figure also turns, and the view jumps to it.
@@ -75,6 +78,8 @@ protected:
     void animate_walk(bool ignore_input = false);
     void draw_grass_overlay();
     void move_follower();
+
+    bool placed_ = false;
 
 private:
     // player.cpp
@@ -150,6 +155,8 @@ private:
 /// The player of the flashbacks: she starts where she was placed, never runs and walks alone.
 class Maiko : public Player {
 public:
+    Maiko() { placed_ = true; }
+
     void on_room_start() override;
     void draw() override;
 

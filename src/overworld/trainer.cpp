@@ -4,6 +4,7 @@
 #include "battle/entry.h"
 #include "data/game_state.h"
 #include "data/new_monsters.h"
+#include "data/party.h"
 #include "foundation/neighbours.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sound.h"
@@ -54,7 +55,7 @@ bool Trainer::has_key() const { return my_message_key >= 0 && my_message_key < T
 int Trainer::record() const { return has_key() ? game.trainers[my_message_key] : 0; }
 
 bool Trainer::offers_battle() const {
-    return has_key() && record() != TRAINER_REFUSES && (record() == 0 || rebattleable);
+    return has_key() && record() != TRAINER_REFUSES && (record() == 0 || rebattleable) && party_can_fight();
 }
 
 Pages Trainer::message_pages() const {

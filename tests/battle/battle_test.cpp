@@ -240,6 +240,28 @@ TEST_F(Battles, ADefeatEndsHealedAndOnFootAtTheRestPoint) {
     EXPECT_EQ(lead.hp, max_hp(lead));
 }
 
+// A scene's battle cannot be let off without its scene starting over, so it is lost before the first move.
+TEST_F(Battles, ABattleThatNobodyCanFightIsLostAtOnce) {
+    game.nurse_room = rm_houses_1;
+    game.nurse_x = 160;
+    for (const double hp : {double(NONE), 0.5}) {
+        game.monsters = {};
+        if (hp != NONE) {
+            lead = creature(0, 12, {TAP});
+            lead.hp = hp;
+        }
+        game.eparty[0] = creature(9, 2, {TAP});
+        game.trainer = true;
+        enter();
+        ASSERT_TRUE(exists<Battle>());
+        EXPECT_EQ(battle().menu, BATTLE_ALL_FAINTED) << hp;
+        step(30);
+        if (hp == NONE) screenshot("battle_nobody_can_fight");
+        finish();
+        EXPECT_EQ(current_room(), rm_houses_1) << hp;
+    }
+}
+
 TEST_F(Battles, TheLostMonstersModeGoesOnWhileAnyoneIsLeft) {
     game.game_mode = GAME_MODE_LOST_MONSTERS;
     game.monsters[1] = game.monsters[2] = game.monsters[40] = creature(3, 5, {TAP});

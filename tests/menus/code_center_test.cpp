@@ -2,7 +2,10 @@
 
 #include "battle/entry.h"
 #include "data/moves.h"
+#include "data/party.h"
+#include "foundation/localization.h"
 #include "frontend/saving.h"
+#include "frontend/share_codes.h"
 #include "frontend/trading.h"
 #include "menus/creature_screens_fixture.h"
 
@@ -109,6 +112,19 @@ TEST_F(CodeCenters, ATeamCodeIsFoughtAsItsMakerSetItUpAndCanBeFoughtAgain) {
         EXPECT_FALSE(game.obc_battle_active);
         EXPECT_EQ(game.battle_background, own_backdrop);
     }
+}
+
+TEST_F(CodeCenters, NoTeamCodeIsFoughtWithoutACreatureThatCanFight) {
+    start_save(0, "Ada", {3, 6}, 2);
+    const std::string code = OBC_ENCODE_TEAM(OBC_MY_TEAM());
+    start_save(1, "Bo", {2, 4}, 5);
+    for (monster_record& mon : party()) mon.hp = 0;
+    platform.clipboard = code;
+    use_terminal(CodeCenter::BATTLE);
+    keys("dc");
+    step(100);
+    EXPECT_FALSE(exists<BattleTransition>() || exists<Battle>());
+    EXPECT_TRUE(drew_text(ui_text(614)));
 }
 
 }  // namespace

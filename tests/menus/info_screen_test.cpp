@@ -30,6 +30,21 @@ TEST_F(InfoScreen, EffortIsLimitedByLevelAndTakingItOffHealthCapsHealth) {
     EXPECT_EQ(game.pause, PAUSE_PARTY);
 }
 
+TEST_F(InfoScreen, OpensOnlyOnARowThatHoldsACreature) {
+    give_party({0}, 5);
+    game.monsters[40] = game.monsters[0];
+    open_info_screen(1);
+    EXPECT_EQ(game.pause, PAUSE_NONE);
+    open_stored_info_screen(41);
+    EXPECT_EQ(game.pause, PAUSE_NONE);
+
+    meet_wild_creature();
+    game.monsters[0] = {};
+    battle().menu = BATTLE_PARTY;
+    open_info_screen(battle(), 0);
+    EXPECT_EQ(battle().menu, BATTLE_PARTY);
+}
+
 TEST_F(InfoScreen, LearnsMovesInReachIntoOpenSlotsWithoutRefillingThem) {
     give_party({0}, 7);
     monster_record& mon = game.monsters[0];

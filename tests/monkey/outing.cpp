@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,9 +14,11 @@
 #include "drive/saves.h"
 #include "foundation/localization.h"
 #include "foundation/neighbours.h"
+#include "foundation/tiles.h"
 #include "frontend/neighbours.h"
 #include "frontend/share_codes.h"
 #include "game.h"
+#include "overworld/bases.h"
 #include "overworld/camera.h"
 #include "overworld/creatures.h"
 #include "overworld/doors.h"
@@ -34,6 +37,10 @@ constexpr int LONGEST_ON_THE_SPOT = 2 * MINUTE;
 constexpr int LONGEST_AWAY = MINUTE;
 constexpr int FRAMES_PER_PICTURE = 200;
 constexpr int FRAMES_PER_CODE = 500;
+/// For whatever the room saves as the player is put in their place.
+constexpr int SETTLING_TIME = 10;
+/// Long enough to turn and take a step at the slowest movement delay.
+constexpr int STRIDE = 40;
 /// The last thing said before the lead creature is released, as the player has twice asked.
 constexpr int SCENE_RELEASE_FAREWELL = 911;
 
@@ -46,6 +53,17 @@ int count_creatures() {
 bool free_to_walk() {
     return exists<Player>() && !game.interacting && game.pause == PAUSE_NONE && !scene_running() && !exists<Battle>() &&
            !exists<Transfer>() && !exists<BattleTransition>() && !exists<BattleExit>() && !battle_starting();
+}
+
+/// On a floor that the room draws, and not in one of its walls: the player stands in one of the room's places, and not
+/// in the dark between them.
+bool on_ground(const Player& player) {
+    const int column = static_cast<int>(std::floor(player.x / TILE));
+    const int row = static_cast<int>(std::floor(player.y / TILE));
+    const bool drawn = std::ranges::any_of(room_layout().layers, [&](const TileLayer& layer) {
+        return layer.visible && layer.depth > DEPTH_PLAYER && layer.at(column, row) != 0;
+    });
+    return drawn && !tile_meeting(player, player.x, player.y, game.hovercraft ? LAYER_HOVERCRAFT : LAYER_COLLISION);
 }
 
 }  // namespace
@@ -70,8 +88,32 @@ void Outing::play(int frames) {
     while (!left_the_game_ && !free_to_walk()) frame();
     if (left_the_game_) return;
 
+    // The first Continue's room may save again as it is built, and only the second shows what that saved.
+    if (continue_and_settle() && continue_and_settle()) check_footing();
+}
+
+bool Outing::continue_and_settle() {
     resume();
-    if (count_creatures() < fewest_creatures_) throw std::runtime_error("the save has lost a creature");
+    creatures_ = count_creatures();
+    if (creatures_ < fewest_creatures_) throw std::runtime_error("the save has lost a creature");
+    step(SETTLING_TIME);
+    while (!left_the_game_ && !free_to_walk()) frame();
+    return !left_the_game_;
+}
+
+void Outing::check_footing() {
+    const Player& player = *first<Player>();
+    const Point spot{player.x, player.y};
+    if (!on_ground(player)) {
+        throw std::runtime_error(
+            fmt::format("the player stands at ({}, {}), off the ground of {}", spot.x, spot.y, current_room().name()));
+    }
+    for (const int key : {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT}) {
+        hold_key(key, STRIDE);
+        // Something they walked into, a door, a trigger or the grass, may have taken them from the spot.
+        if (!free_to_walk() || first<Player>()->x != spot.x || first<Player>()->y != spot.y) return;
+    }
+    throw std::runtime_error(fmt::format("the player cannot walk from ({}, {})", spot.x, spot.y));
 }
 
 void Outing::resume() {

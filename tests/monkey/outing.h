@@ -14,7 +14,8 @@ class Outing : public HeadlessRun {
 public:
     Outing(const std::filesystem::path& saves, bool handheld, std::uint64_t seed);
 
-    /// Plays so many frames, then on until the player is free to walk, and then continues from what was saved.
+    /// Plays so many frames, then on until the player is free to walk, and then continues from what was saved, twice in
+    /// a row, and sees that the player can walk from where they stand.
     void play(int frames);
 
     std::int64_t frames_played = 0;
@@ -23,6 +24,9 @@ public:
 
 private:
     void resume();
+    /// Continues, and plays until the player is free to walk. False when the game has been left meanwhile.
+    [[nodiscard]] bool continue_and_settle();
+    void check_footing();
     void frame();
     void offer_code();
     void watch_creatures();

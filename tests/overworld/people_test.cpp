@@ -1,9 +1,11 @@
 #include "overworld/people.h"
 
+#include "battle/entry.h"
 #include "data/party.h"
 #include "foundation/sound.h"
 #include "overworld/creatures.h"
 #include "overworld/overworld_fixture.h"
+#include "overworld/terrain.h"
 
 namespace vorlani {
 namespace {
@@ -168,6 +170,62 @@ TEST_F(Trainers, TheBeatenTheRobbedAndTheKeylessOfferNoBattle) {
         });
     });
     EXPECT_FALSE(exists<Trainer>());
+}
+
+TEST_F(Trainers, NoBattleStartsWithoutACreatureThatCanFight) {
+    game.area = 2;
+    inv_giveitem(ITEM_ROD);
+    const std::pair<const char*, std::function<void()>> starters[] = {
+        {"grass",
+         [&] {
+             enter({"@\"."});
+             player().encounter_steps = 1;
+             walk(KEY_RIGHT);
+         }},
+        {"whirlpool",
+         [&] {
+             enter(FIELD, [] {
+                 Whirlpool& pool = place<Whirlpool>(2, 3);
+                 pool.alarm[0] = TIMER_IDLE;
+                 pool.image_index = 5;
+             });
+             walk(KEY_DOWN);
+         }},
+        {"trainer",
+         [&] {
+             meet_trainer([](Trainer&) {});
+             accept();
+         }},
+        {"fishing",
+         [&] {
+             const Fishing& spot = meet<Fishing>({}, [](Fishing&) {});
+             confirm();
+             read_page();
+             if (spot.yesno != YESNO_NONE) confirm();
+             (void)step_until(battle_starting, 300);
+         }},
+    };
+    const struct {
+        const char* party;
+        double hp;
+        bool fights;
+    } parties[] = {{"fit", 20, true}, {"none", NONE, false}, {"fainted", 0.5, false}};
+    for (const auto& [party, hp, fights] : parties) {
+        for (const auto& [starter, start] : starters) {
+            game.monsters = {};
+            game.interacting = false;
+            if (hp != NONE) {
+                ADD_PLAYER_MONSTER(3, 5);
+                game.monsters[0].hp = hp;
+            }
+            start();
+            const bool started = battle_starting() || exists<BattleTransition>();
+            EXPECT_EQ(started, fights) << starter << " with a party " << party;
+            // And the player may walk on.
+            EXPECT_EQ(game.interacting, fights) << starter << " with a party " << party;
+            destroy<BattleTransition>();
+        }
+    }
 }
 
 TEST_F(People, FishingTakesARodAndTheBestOneSetsTheLevel) {

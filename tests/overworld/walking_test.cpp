@@ -147,6 +147,7 @@ TEST_F(Walking, SurfingTakesABoardAndARunUp) {
 }
 
 TEST_F(Walking, ACreatureMetAtTheWatersEdgeIsFoughtBeforeTheLanding) {
+    ADD_PLAYER_MONSTER(3, 5);
     game.area = 2;
     game.surfing = game.CAPS_LOCKED = true;
     inv_giveitem(ITEM_SURFBOARD);
@@ -159,6 +160,7 @@ TEST_F(Walking, ACreatureMetAtTheWatersEdgeIsFoughtBeforeTheLanding) {
 }
 
 TEST_F(Walking, TheSixteenthGrassStepMeetsACreatureUnlessTheCrystalHums) {
+    ADD_PLAYER_MONSTER(3, 5);
     game.area = 2;
     game.blight_crystal = 3;
     enter({"@" + std::string(25, '"')});
@@ -170,6 +172,7 @@ TEST_F(Walking, TheSixteenthGrassStepMeetsACreatureUnlessTheCrystalHums) {
 }
 
 TEST_F(Walking, OnlyAnOpenWhirlpoolBites) {
+    ADD_PLAYER_MONSTER(3, 5);
     game.area = 2;
     enter(FIELD, [] { place<Whirlpool>(2, 3).alarm[0] = TIMER_IDLE; });
     walk(KEY_DOWN);

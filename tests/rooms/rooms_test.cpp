@@ -8,6 +8,7 @@
 #include "data/new_monsters.h"
 #include "foundation/neighbours.h"
 #include "foundation/tiles.h"
+#include "frontend/saving.h"
 #include "menus/field_items.h"
 #include "overworld/ambient.h"
 #include "overworld/creatures.h"
@@ -31,7 +32,9 @@ constexpr Point OFF_FAIRY_ISLAND{9056, 3872};
 
 class RoomsTest : public RuntimeFixture {
 public:
-    RoomsTest() {
+    RoomsTest() { start_the_game(); }
+
+    void start_the_game() {
         launch({.launch = [] { create<Globals>(0, 0); }, .build_room = build_map_room});
     }
 
@@ -158,6 +161,33 @@ TEST_F(RoomsTest, ReiAndMomSendThePlayerOff) {
     hear_out(*character(MOM));
     EXPECT_EQ(game.quest[QUEST_MAIN], 5);
     EXPECT_TRUE(character(MOM)->actions.empty());
+}
+
+// Mom heals at every entry at this stage, and a heal saves before the room has put the player in their place.
+TEST_F(RoomsTest, MomsHealSavesThePlayerWhereTheyCameInAndContinueTwiceFindsThemThere) {
+    game.quest[QUEST_MAIN] = 4;
+    ADD_PLAYER_MONSTER(0, 5);
+    enter(rm_worldmap, HOME_DOORSTEP);
+    ASSERT_TRUE(save());
+    // Whatever is saved later holds more play time, so Continue takes the newest.
+    const auto play_a_while = [&] { step(2 * FRAMES_PER_SECOND); };
+    play_a_while();
+    hold_key(KEY_UP, 8);
+    ASSERT_TRUE(step_until([] { return current_room() == rm_houses; }));
+    step(10);
+    const auto saved_as_the_door_closed = platform.memory_files.saved;
+    ASSERT_TRUE(step_until([] { return !exists<Transfer>(); }));
+    const Point inside{first<Player>()->x, first<Player>()->y};
+
+    // The fade's own save at its end would hide the heal's.
+    platform.memory_files.saved = saved_as_the_door_closed;
+    for (int continues = 1; continues <= 2; ++continues) {
+        start_the_game();
+        ASSERT_TRUE(load());
+        step();
+        EXPECT_EQ((Point{first<Player>()->x, first<Player>()->y}), inside) << "continue " << continues;
+        play_a_while();
+    }
 }
 
 TEST_F(RoomsTest, RenaTakesTheLanternAndWakesItsFairyOnceGivenAHagstone) {

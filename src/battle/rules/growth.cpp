@@ -32,10 +32,12 @@ void gain_affinity(monster_record& mon, int points) {
 }
 
 bool learns_move_at(int species, int level) {
+    if (!is_species(species)) return false;
     return std::ranges::find(movepool[species], level, &LearnedMove::level) != movepool[species].end();
 }
 
 bool evolves_at(const monster_record& mon, int level) {
+    if (!is_species(mon.species)) return false;
     const species_record& species = mondex[mon.species];
     return species.evolves() && level >= species.evolution_level && !mon.dark() && is_species(mon.species + 1);
 }

@@ -103,6 +103,8 @@ void draw_stage_column(const Painter& column, const PerStage<int>& stages, Sprit
 }  // namespace
 
 void draw_plate(const Battle& battle, Side lead) {
+    // Nobody stands there: a battle lost before it began.
+    if (battle.mon(lead).empty()) return;
     Point place = !is_players(lead) ? ENEMY_PLATE : game.world_battle ? PLAYERS_PLATE_ON_MAP : PLAYERS_PLATE;
     place.x += is_players(lead) ? battle.ui_offset : -battle.ui_offset;
     const Painter plate = Painter(battle).at(place);

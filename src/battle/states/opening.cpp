@@ -40,7 +40,7 @@ constexpr int ANCHOR_X = -2 * TILE;
 
 int first_fit_row(int except) {
     for (int row = 0; row < PARTY_SIZE; ++row) {
-        if (row != except && !game.monsters[row].empty() && game.monsters[row].hp >= 1) return row;
+        if (row != except && can_fight(game.monsters[row])) return row;
     }
     return NONE;
 }
@@ -115,6 +115,12 @@ void set_up_battle(Battle& battle) {
         battle.battle_msg[0] = opening_line();
         battle.alarm[Battle::TIMER_SEND_OUT_LINE] = OPENING_LINE_FRAMES;
         set_picture_detail(game.battle_scale);
+    }
+    // However it was begun, a party with nobody to send out has lost before the first move.
+    if (!party_can_fight()) {
+        battle.menu = BATTLE_ALL_FAINTED;
+        battle.ui_offset = 0;
+        battle.alarm[Battle::TIMER_SEND_OUT_LINE] = TIMER_IDLE;
     }
 
     sound_stop_all();
