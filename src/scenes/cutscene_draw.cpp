@@ -16,7 +16,7 @@ namespace {
 
 // In pixels of the 256 x 144 picture.
 constexpr Point BOX_PLACE{128, 144};
-constexpr Point PORTRAIT_PLACE{24, 44};
+constexpr double PORTRAIT_TOP = 44;
 constexpr Point NAME_PLACE{213, 80};
 constexpr Point PAGE_PLACE{26, 103};
 constexpr Point CHOICES_PLACE{128, 114};
@@ -67,16 +67,17 @@ void Cutscene::draw_painting() {
 
 void Cutscene::draw_text_box() {
     format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_CENTER, ALIGN_TOP);
+    const SpeakerPlaces speaker = speaker_places();
     {
         const RegionPalette palette;
         put_sprite(raised(BOX_PLACE, box_raise()), narrative_msg.empty() ? textbox_sprite() : spr_textbox,
-                   my_name.empty() ? TEXTBOX_PLAIN : TEXTBOX_NAMED);
+                   my_name.empty() ? TEXTBOX_PLAIN : speaker.named_frame);
         if (portrait != NONE) {
             const double raise = cjk() || text_state.running_lang ? TALL_BOX_RAISE : 0;
-            put_sprite(raised(PORTRAIT_PLACE, raise), spr_character_portraits_dialogue, portrait);
+            put_sprite({speaker.portrait_x, PORTRAIT_TOP - raise}, spr_character_portraits_dialogue, portrait);
         }
     }
-    put_text(raised(NAME_PLACE, box_raise()), my_name, DIALOGUE_WIDTH);
+    put_text(raised(NAME_PLACE, box_raise() + speaker.name_raise), my_name, DIALOGUE_WIDTH);
 
     format(KEEP, KEEP, korean() ? FONT_CJK : FONT_MAIN, ALIGN_LEFT);
     text_progress = std::min<double>(text_progress + TYPING_SPEED, text_length(msg));

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "foundation/button.h"
 #include "foundation/shortcuts.h"
+#include "foundation/sprites.h"
 #include "runtime/font.h"
+#include "runtime/sprite.h"
 #include "runtime/utf8.h"
 #include "support/foundation_fixture.h"
 
@@ -92,6 +95,27 @@ TEST_F(Dialogue, EveryFontShowsEveryLanguageAndBothKeyboards) {
         for (char32_t code : wanted) EXPECT_TRUE(font_has_glyph(index, code)) << index << " " << to_utf8(code);
         EXPECT_GT(font_glyph(index, U'😀').width, 0) << index;
     }
+}
+
+TEST_F(Dialogue, WhileTheTouchButtonsShowTheSpeakerKeepsClearOfThem) {
+    edition.MOBILE = true;
+    ensure_touch_buttons(0);
+    step();
+    const SpeakerPlaces speaker = speaker_places();
+    EXPECT_EQ(speaker.named_frame, TEXTBOX_NAMED_ASIDE);
+    const SpriteInfo& card = sprite_info(spr_character_portraits_dialogue);
+    ASSERT_GT(card.width, 0);
+    // The card stands 7 pixels higher above a taller box. The sign's panel, as drawn on the plain box, rises with it.
+    for (const double top : {44.0, 37.0}) {
+        const Box portrait{speaker.portrait_x, top, speaker.portrait_x + card.width, top + card.height};
+        const Box sign{173, 77 - speaker.name_raise, 254, 94 - speaker.name_raise};
+        for (const TouchKind kind : {TOUCH_UP, TOUCH_DOWN, TOUCH_CONFIRM}) {
+            EXPECT_FALSE(portrait.overlaps(touch_button_area(kind))) << kind;
+            EXPECT_FALSE(sign.overlaps(touch_button_area(kind))) << kind;
+        }
+    }
+    for (Button* button : all<Button>()) button->shown = false;
+    EXPECT_EQ(speaker_places().named_frame, TEXTBOX_NAMED);
 }
 
 }  // namespace
