@@ -59,6 +59,8 @@ void scene_first_battle_post(Scene& scene) {
 
     scene.fade_to_black(1.2);
     line_up_rei_and_the_starters(scene);
+    // Up and left, so that the row in front stands clear of the box, the speaker's card and the name sign.
+    scene.MOVE_CAMERA(scene.player + Point{-TILE / 2, TILE * 3 / 2}, 5);
     scene.WAIT(0.6);
     scene.fade_back(1);
     scene.say(REI, 48, 53);
