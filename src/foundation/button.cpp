@@ -8,6 +8,7 @@
 #include "runtime/draw.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
+#include "runtime/sprite.h"
 
 namespace vorlani {
 namespace {
@@ -75,12 +76,30 @@ bool Button::wanted_on_screen() {
     return !scene_running() || (scene_offers_choice() && answers_choices(kind));
 }
 
+Box touch_button_area(TouchKind kind) {
+    const SpriteInfo& sprite = sprite_info(spr_touch_buttons);
+    const Point place = PLACES[kind];
+    return {place.x, place.y, place.x + sprite.width * PICTURE_SCALE, place.y + sprite.height * PICTURE_SCALE};
+}
+
+bool touch_buttons_shown() {
+    const Button* button = first<Button>();
+    return button && button->shown && !input_state.USING_GAMEPAD;
+}
+
 void ensure_touch_buttons(double depth, TouchKind last) {
-    if (!edition.MOBILE || exists<Button>()) return;
+    if (!edition.MOBILE) return;
+    if (exists<Button>()) {
+        for (Button* button : all<Button>()) button->depth = depth;
+        return;
+    }
     for (int kind = TOUCH_UP; kind <= last; ++kind) {
         create_with<Button>(OUT_OF_REACH, OUT_OF_REACH, [&](Button& button) {
             button.kind = static_cast<TouchKind>(kind);
             button.depth = depth;
+            // A whole set goes along from room to room, so that one hidden stays hidden. A set without the
+            // toggle stays behind, and the next room makes a whole one.
+            button.persistent = last == TOUCH_PAD_TOGGLE;
         });
     }
 }

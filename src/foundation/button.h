@@ -36,7 +36,13 @@ private:
 
 inline constexpr double TOUCH_DEPTH_IN_FRONT = -100;
 
-/// On the mobile edition, when there are no buttons, makes the kinds up to `last`.
+/// Where a button is drawn in the 256 x 144 picture.
+Box touch_button_area(TouchKind kind);
+
+/// The touch buttons lie over the lower corners, so whatever is drawn there had better make way while they show.
+bool touch_buttons_shown();
+
+/// On the mobile edition, when there are no buttons, makes the kinds up to `last`; else puts those there at `depth`.
 void ensure_touch_buttons(double depth, TouchKind last = TOUCH_PAD_TOGGLE);
 
 }  // namespace vorlani

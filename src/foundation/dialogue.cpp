@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "foundation/button.h"
 #include "foundation/edition.h"
 #include "foundation/neighbours.h"
 #include "foundation/shortcuts.h"
@@ -16,6 +17,10 @@ namespace {
 // In pixels of the picture: x from its left edge, y from its middle.
 constexpr Point PAGE_PLACE{26, 31};
 constexpr Point NAME_PLACE{213, 7};
+constexpr double PORTRAIT_LEFT = 24;
+/// The card clear of the up button, and the sign of the confirm button, which it would hide the player left of it.
+constexpr double PORTRAIT_LEFT_ASIDE = 44;
+constexpr double SIGN_RAISE_ASIDE = 12;
 constexpr Point YES_PLACE{215, -12};
 constexpr double ANSWER_STEP = 14;
 /// On a touch screen the answers move out from under the right thumb.
@@ -39,7 +44,7 @@ void draw_label(Point place, std::string_view label) {
 void draw_name(std::string_view name) {
     if (name.empty()) return;
     format(KEEP, KEEP, FONT_MAIN, ALIGN_CENTER);
-    draw_label(NAME_PLACE, name);
+    draw_label({NAME_PLACE.x, NAME_PLACE.y - speaker_places().name_raise}, name);
     halign(ALIGN_LEFT);
 }
 
@@ -58,6 +63,11 @@ void draw_page(const Talker& talker) {
 }
 
 }  // namespace
+
+SpeakerPlaces speaker_places() {
+    if (touch_buttons_shown()) return {TEXTBOX_NAMED_ASIDE, SIGN_RAISE_ASIDE, PORTRAIT_LEFT_ASIDE};
+    return {TEXTBOX_NAMED, 0, PORTRAIT_LEFT};
+}
 
 std::string_view Talker::page() const {
     return msg >= 0 && msg < std::ssize(dialogue) ? dialogue[msg] : std::string_view();
@@ -78,7 +88,7 @@ void draw_dialogue(Talker& talker) {
         draw_answers();
         draw_page(talker);
     } else {
-        draw_box(talker.my_name.empty() ? TEXTBOX_PLAIN : TEXTBOX_NAMED);
+        draw_box(talker.my_name.empty() ? TEXTBOX_PLAIN : speaker_places().named_frame);
         draw_page(talker);
         draw_name(talker.my_name);
     }

@@ -16,7 +16,23 @@ inline constexpr int DIALOGUE_WIDTH = 202;
 enum YesNo { YESNO_NONE = -1, YESNO_YES, YESNO_NO };
 
 /// The frames of spr_textbox and spr_textbox_jp. A question's frame is followed by its twin with "no" highlighted.
-enum TextboxFrame { TEXTBOX_PLAIN = 0, TEXTBOX_QUESTION = 1, TEXTBOX_QUESTION_MOBILE = 3, TEXTBOX_NAMED = 5 };
+enum TextboxFrame {
+    TEXTBOX_PLAIN = 0,
+    TEXTBOX_QUESTION = 1,
+    TEXTBOX_QUESTION_MOBILE = 3,
+    TEXTBOX_NAMED = 5,
+    TEXTBOX_NAMED_ASIDE = 6,
+};
+
+/// Where a box shows who speaks, in pixels of the picture: its frame with the name sign, how much higher the name goes
+/// than on the plain sign, and the left edge of the speaker's card. While the touch buttons show, the card and the
+/// sign keep clear of them.
+struct SpeakerPlaces {
+    TextboxFrame named_frame = TEXTBOX_NAMED;
+    double name_raise = 0;
+    double portrait_x = 0;
+};
+SpeakerPlaces speaker_places();
 
 /// What the dialogue box shows of whoever speaks. The talking entities derive from it and turn the pages themselves.
 struct Talker {

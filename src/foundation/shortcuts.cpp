@@ -73,9 +73,11 @@ void color(int value) {
 
 void alpha(double value) { draw_state().alpha = value; }
 
-void font(int index) {
+void font(int index) { font(index, text_state.language); }
+
+void font(int index, int language) {
     if (index == KEEP) return;
-    if (index == FONT_CJK) set_font_file(FONT_CJK, text_state.language == LANG_KOREAN ? FONT_CJK_KOREAN : index);
+    if (index == FONT_CJK) set_font_file(FONT_CJK, language == LANG_KOREAN ? FONT_CJK_KOREAN : index);
     draw_state().font = index;
 }
 

@@ -32,6 +32,8 @@ inline constexpr int SHEET_COLUMNS = 9;
 void color(int value = WHITE);
 void alpha(double value = 1);
 void font(int index);
+/// The font as that language sets it, which need not be the language of the game.
+void font(int index, int language);
 void halign(int alignment = ALIGN_CENTER);
 void valign(int alignment = ALIGN_TOP);
 void format(int new_color, double new_alpha = KEEP, int new_font = KEEP, int horizontal = KEEP, int vertical = KEEP);

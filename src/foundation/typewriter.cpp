@@ -11,6 +11,7 @@ namespace {
 /// The last few characters of a text appear together.
 constexpr int FINAL_RUSH = 10;
 constexpr int HD_FACTOR = 6;
+constexpr double KOREAN_LINE_STEP = 12;
 /// What a text editor leaves of a character it could not convert.
 constexpr char32_t LOST_CHARACTER = U'▯';
 
@@ -28,7 +29,9 @@ Setting current_setting(double width) {
     const bool japanese = text_state.language == LANG_JAPANESE;
     const bool korean = text_state.language == LANG_KOREAN;
     if (!text_state.hd_font) {
-        if (japanese || korean) return {.font = FONT_CJK, .start = {0, -2}, .width = width};
+        // A line of Hangul is a row of full blocks, so it stands lower in the box and further from the next line.
+        if (korean) return {.font = FONT_CJK, .line_step = KOREAN_LINE_STEP, .width = width};
+        if (japanese) return {.font = FONT_CJK, .start = {0, -2}, .width = width};
         return {.width = width};
     }
     const double raise = korean ? 40 : japanese ? 26 : 24;

@@ -58,7 +58,8 @@ int screen_font() { return text_state.language == LANG_KOREAN ? FONT_CJK : FONT_
 void draw_in_language(int language, double y, std::string_view words) {
     constexpr int KOREAN_DROP = 4;
     const bool korean = language == LANG_KOREAN;
-    font(korean ? FONT_CJK : FONT_MAIN);
+    // Its Latin letters too, even before the game is in Korean.
+    font(korean ? FONT_CJK : FONT_MAIN, language);
     draw_text(MIDDLE, y + (korean ? KOREAN_DROP : 0), words);
 }
 

@@ -8,6 +8,7 @@
 #include "frontend/fades.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
+#include "runtime/sprite.h"
 
 namespace vorlani {
 namespace {
@@ -30,6 +31,12 @@ void ChooseAMon::on_create() {
 
 Point ChooseAMon::place_of(int slot) const { return {56.0 + 66 * slot, slot == sel ? 40.0 : 56.0}; }
 
+/// The hand's top-left corner lies 8 pixels left of the starter's middle and 4 below the top, whatever its origin.
+Point ChooseAMon::hand_place() const {
+    const Point origin = sprite_info(spr_pc_cursor).origin;
+    return {place_of(sel).x - 8 + origin.x, 4 + origin.y};
+}
+
 void ChooseAMon::on_alarm(int) {
     for (int slot = 0; slot < STARTERS; ++slot) {
         if (_unique[slot] != VARIANT_NORMAL) create<UniqueReveal>(place_of(slot).x, place_of(slot).y, depth - 1);
@@ -41,7 +48,7 @@ void ChooseAMon::draw() {
     fill_screen(1, col[RAMP_BLUE][2]);
     paint(0, -20, spr_monsters_showcase_3);
     draw_starters();
-    paint(place_of(sel).x - 8, 4, spr_pc_cursor);
+    paint(hand_place().x, hand_place().y, spr_pc_cursor);
     paint(SCREEN_WIDTH / 2, SCREEN_HEIGHT, spr_textbox);
     format(col[RAMP_RED][3], 1, FONT_MAIN, ALIGN_CENTER, ALIGN_MIDDLE);
     text(SCREEN_WIDTH / 2, 116, ui_text(UI_FIRST_DESCRIPTION + sel), 210);

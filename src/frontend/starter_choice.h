@@ -26,8 +26,12 @@ public:
     void draw() override;
     void draw_gui_late() override;
 
-private:
+    /// The middle of a starter as drawn.
     Point place_of(int slot) const;
+    /// Where the hand's fingertip is, over the chosen one.
+    Point hand_place() const;
+
+private:
     void draw_starters() const;
     void read_input();
 };

@@ -55,11 +55,6 @@ void put_rectangle(Rect area, Color fill, double opacity) {
     alpha(1);
 }
 
-bool touch_buttons_shown() {
-    const Button* button = first<Button>();
-    return button && button->shown && !input_state.USING_GAMEPAD;
-}
-
 Rect between_touch_buttons(Rect area) {
     constexpr double LEFT = 44, RIGHT = 224;
     return touch_buttons_shown() ? Rect{LEFT, area.y, RIGHT - LEFT, area.height} : area;

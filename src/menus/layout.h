@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/button.h"
 #include "foundation/shortcuts.h"
 
 // Menus are drawn in the room, over the view. Everything here takes positions on the 256 x 144 screen instead.
@@ -22,8 +23,6 @@ void put_rectangle(Rect area, Color fill, double opacity = 1);
 /// The frames of spr_cursor_white and spr_cursor_black.
 enum ArrowFrame { ARROW_UP, ARROW_DOWN, ARROW_RIGHT, ARROW_LEFT, ARROW_CHOSEN };
 
-/// The touch buttons lie over the lower corners, so long texts had better keep between them.
-bool touch_buttons_shown();
 /// An area of the screen's last lines, less what those buttons cover while they are shown.
 Rect between_touch_buttons(Rect area);
 

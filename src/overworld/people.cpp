@@ -6,6 +6,7 @@
 #include "data/game_state.h"
 #include "data/party.h"
 #include "foundation/chance.h"
+#include "foundation/dialogue.h"
 #include "foundation/input.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sound.h"
@@ -27,7 +28,7 @@ constexpr int TURBO_PAD_SLOT = 4;
 /// Where party rows 1 to 5 bathe, from the keeper.
 constexpr Point BATHING_PLACES[] = {{0, 80}, {16, 80}, {32, 80}, {48, 80}, {48, 64}};
 
-constexpr Point PORTRAIT_PLACE{24, 44};
+constexpr double PORTRAIT_TOP = 44;
 constexpr int PORTRAIT_RAISE_TRANSLATED = 3;
 /// The one person whose portrait does not have the number of her column.
 constexpr int RENA_COLUMN = 52, RENA_PORTRAIT = 21;
@@ -169,7 +170,7 @@ void Character::draw_gui() {
     const int raise = english() ? 0 : PORTRAIT_RAISE_TRANSLATED;
     const int frame = portrait_of_column(npc_image);
     const RegionPalette palette;
-    gui_paint(PORTRAIT_PLACE.x, PORTRAIT_PLACE.y - raise, spr_character_portraits_dialogue, frame, gui_scale());
+    gui_paint(speaker_places().portrait_x, PORTRAIT_TOP - raise, spr_character_portraits_dialogue, frame, gui_scale());
 }
 
 void ObjectDialogue::on_talk_closed() {

@@ -1,8 +1,10 @@
 // The people of Lillywood, who send the player on the way.
 #include "data/game_state.h"
 #include "data/party.h"
+#include "overworld/creatures.h"
 #include "rooms/set_up.h"
 #include "scenes/after_dialogue.h"
+#include "scenes/catalogue.h"
 
 namespace vorlani {
 namespace {
@@ -16,6 +18,8 @@ enum GrandmotherStage { GRANDMOTHER_SITS_UP = 1, GRANDMOTHER_MISSES_BOTH, GRANDM
 
 constexpr bag_slot PACKED_BY_MOM[] = {
     {ITEM_RETURN_HOME, 1}, {ITEM_CAPTAL, 5}, {ITEM_GOOD_CAPTAL, 2}, {ITEM_HEAL_20, 2}, {ITEM_HEAL_50, 2}};
+
+SET_UP(nekochan, Monster& kitten) { kitten.mon_palette = NEKOCHAN_VARIANT; }
 
 SET_UP(mom, Character& mom) {
     const int stage = game.quest[QUEST_MAIN];

@@ -20,6 +20,9 @@ const std::vector<NamedScene>& all_scenes();
 /// Null for an unknown name.
 SceneScript find_scene(std::string_view name);
 
+/// The kitten Mom gives at the start, in the colouring it has on the rug and in the party.
+inline constexpr int NEKOCHAN_SPECIES = 12, NEKOCHAN_VARIANT = 4;
+
 // The few that code starts by itself.
 void scene_intro(Scene& scene);
 void scene_ai_heal_party(Scene& scene);

@@ -16,7 +16,7 @@ namespace {
 
 // In pixels of the 256 x 144 picture.
 constexpr Point BOX_PLACE{128, 144};
-constexpr Point PORTRAIT_PLACE{24, 44};
+constexpr double PORTRAIT_TOP = 44;
 constexpr Point NAME_PLACE{213, 80};
 constexpr Point PAGE_PLACE{26, 103};
 constexpr Point CHOICES_PLACE{128, 114};
@@ -27,6 +27,8 @@ constexpr double TRANSLATED_BOX_RAISE = 3;
 constexpr double TALL_BOX_RAISE = 7;
 constexpr double BLANK_BOX_CHOICE_RAISE = 8;
 constexpr double CHOICE_CURSOR_STEP = 12;
+/// Hangul stands high in its line, and the cursor points at its middle.
+constexpr double KOREAN_CURSOR_RAISE = 5;
 constexpr int CHOICE_CURSOR_FRAME = 2;
 constexpr double CHOICE_WIDTH = 208;
 constexpr double NARRATION_WIDTH = 224;
@@ -67,16 +69,17 @@ void Cutscene::draw_painting() {
 
 void Cutscene::draw_text_box() {
     format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_CENTER, ALIGN_TOP);
+    const SpeakerPlaces speaker = speaker_places();
     {
         const RegionPalette palette;
         put_sprite(raised(BOX_PLACE, box_raise()), narrative_msg.empty() ? textbox_sprite() : spr_textbox,
-                   my_name.empty() ? TEXTBOX_PLAIN : TEXTBOX_NAMED);
+                   my_name.empty() ? TEXTBOX_PLAIN : speaker.named_frame);
         if (portrait != NONE) {
             const double raise = cjk() || text_state.running_lang ? TALL_BOX_RAISE : 0;
-            put_sprite(raised(PORTRAIT_PLACE, raise), spr_character_portraits_dialogue, portrait);
+            put_sprite({speaker.portrait_x, PORTRAIT_TOP - raise}, spr_character_portraits_dialogue, portrait);
         }
     }
-    put_text(raised(NAME_PLACE, box_raise()), my_name, DIALOGUE_WIDTH);
+    put_text(raised(NAME_PLACE, box_raise() + speaker.name_raise), my_name, DIALOGUE_WIDTH);
 
     format(KEEP, KEEP, korean() ? FONT_CJK : FONT_MAIN, ALIGN_LEFT);
     text_progress = std::min<double>(text_progress + TYPING_SPEED, text_length(msg));
@@ -89,10 +92,13 @@ void Cutscene::draw_choices() {
     const int count = static_cast<int>(std::ranges::find(choice, "") - choice.begin());
     const double raise = (trim(msg).empty() ? BLANK_BOX_CHOICE_RAISE : 0) + (msg.empty() ? 0 : box_raise());
     format(INK_DIALOGUE, 1, korean() ? FONT_CJK : FONT_MAIN, ALIGN_LEFT, ALIGN_TOP);
+    // Rows of Hangul would touch at the usual step, so they take the cursor's.
+    const double step = korean() ? CHOICE_CURSOR_STEP : LINE_STEP;
     for (int line = 0; line < count; ++line) {
-        put_text(raised(CHOICES_PLACE, raise - line * LINE_STEP), choice[line], CHOICE_WIDTH);
+        put_text(raised(CHOICES_PLACE, raise - line * step), choice[line], CHOICE_WIDTH);
     }
-    put_sprite(raised(CHOICE_CURSOR_PLACE, raise - sel * CHOICE_CURSOR_STEP), spr_cursor_black, CHOICE_CURSOR_FRAME);
+    const double cursor_raise = raise + (korean() ? KOREAN_CURSOR_RAISE : 0) - sel * CHOICE_CURSOR_STEP;
+    put_sprite(raised(CHOICE_CURSOR_PLACE, cursor_raise), spr_cursor_black, CHOICE_CURSOR_FRAME);
 
     if (press(INPUT_UP) && sel > 0) --sel;
     if (press(INPUT_DOWN) && sel + 1 < count) ++sel;

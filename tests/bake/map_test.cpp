@@ -164,6 +164,16 @@ TEST_F(MapTest, ACrownHidesThePlayerOnlyFromBehindAndOnlyWaterMoves) {
     }
 }
 
+TEST_F(MapTest, NobodyStandsWhollyHiddenBehindANarrowTallProp) {
+    const Layout layout = lay_out_room("room 6x4 meadow\nfill .\n1,2 grandfather_clock\n3,2 chair\n");
+    EXPECT_THAT(rows(layout.collision), ElementsAre("......", ".#....", ".#.#..", "......"));
+    // Unless that is the only way along, or a door or a sign is beside it.
+    const Layout corridor = lay_out_room("room 5x3 meadow\n|xxxxx\n|.....\n|xxgxx\ng grandfather_clock\n");
+    EXPECT_THAT(rows(corridor.collision), ElementsAre("#####", ".....", "#####"));
+    const Layout signed_room = lay_out_room("room 4x3 meadow\nfill .\n1,2 grandfather_clock\n2,1 sign text=1\n");
+    EXPECT_THAT(rows(signed_room.collision), ElementsAre("....", "..#.", ".#.."));
+}
+
 TEST(Scenery, EveryPropAndEveryThemeCanBePainted) {
     const Theme* meadow = library().theme("meadow", {});
     for (const auto& [name, prop] : library().props()) {

@@ -203,7 +203,8 @@ std::optional<std::string> overflow(const TextBox& box, std::string_view words) 
 }
 
 std::optional<std::string> dialogue_overflow(std::string_view words, bool hd_font) {
-    const int allowed = !hd_font && (text_state.running_lang || speaks(LANG_KOREAN)) ? 4 : 3;
+    // Korean lines stand further apart, so only those three languages fit a fourth.
+    const int allowed = !hd_font && text_state.running_lang ? 4 : 3;
     font(FONT_MAIN);
     text_state.hd_font = hd_font;
     const TypedShape shape = typed_shape(words, DIALOGUE_WIDTH);

@@ -1,9 +1,14 @@
 #include "foundation/dialogue.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
+#include "foundation/button.h"
 #include "foundation/shortcuts.h"
+#include "foundation/sprites.h"
 #include "runtime/font.h"
+#include "runtime/sprite.h"
 #include "runtime/utf8.h"
 #include "support/foundation_fixture.h"
 
@@ -92,6 +97,71 @@ TEST_F(Dialogue, EveryFontShowsEveryLanguageAndBothKeyboards) {
         for (char32_t code : wanted) EXPECT_TRUE(font_has_glyph(index, code)) << index << " " << to_utf8(code);
         EXPECT_GT(font_glyph(index, U'😀').width, 0) << index;
     }
+}
+
+/// How a finished page sits in the box, in pixels of the picture: the blank rows between the box's inside edge and
+/// the first ink, and the fewest between two lines.
+struct Spacing {
+    int above = 0, between = 99;
+};
+
+Spacing spacing_of(const Image& image) {
+    const int middle = image.width / 2, scale = image.height / SCREEN_HEIGHT;
+    const Pixel inside = image.row(image.height - 6 * scale)[middle];
+    int top = 0;
+    while (top < image.height && image.row(top)[middle] != inside) ++top;
+    Spacing spacing;
+    int blank = 0;
+    bool inked_yet = false;
+    for (int y = top; y < image.height; ++y) {
+        const Pixel* row = image.row(y);
+        const bool inked = std::find(row, row + image.width, OPAQUE | INK_DIALOGUE) != row + image.width;
+        if (!inked) {
+            ++blank;
+            continue;
+        }
+        if (!inked_yet) spacing.above = blank / scale;
+        if (inked_yet && blank > 0) spacing.between = std::min(spacing.between, blank / scale);
+        inked_yet = true;
+        blank = 0;
+    }
+    return spacing;
+}
+
+TEST_F(Dialogue, KoreanLinesHaveTheAirOfEnglishOnes) {
+    const auto finished = [&](const Sample& sample) {
+        say(sample);
+        talker.text_progress = talker.page_length();
+        return spacing_of(paint());
+    };
+    const Spacing english = finished({LANG_ENGLISH, "",
+                                      "Twindle Forest is out the west road. Bring Ai back, and bring "
+                                      "yourself back with her."});
+    const Spacing korean = finished({LANG_KOREAN, "", "트윈들 숲은 서쪽 길이야. 아이코 데려오고, 너도 같이 돌아오렴."});
+    // Latin letters reach into the next line with their tails, but a line of Hangul is a row of full blocks.
+    EXPECT_GE(korean.above, english.above);
+    EXPECT_GE(korean.between, 2);
+}
+
+TEST_F(Dialogue, WhileTheTouchButtonsShowTheSpeakerKeepsClearOfThem) {
+    edition.MOBILE = true;
+    ensure_touch_buttons(0);
+    step();
+    const SpeakerPlaces speaker = speaker_places();
+    EXPECT_EQ(speaker.named_frame, TEXTBOX_NAMED_ASIDE);
+    const SpriteInfo& card = sprite_info(spr_character_portraits_dialogue);
+    ASSERT_GT(card.width, 0);
+    // The card stands 7 pixels higher above a taller box. The sign's panel, as drawn on the plain box, rises with it.
+    for (const double top : {44.0, 37.0}) {
+        const Box portrait{speaker.portrait_x, top, speaker.portrait_x + card.width, top + card.height};
+        const Box sign{173, 77 - speaker.name_raise, 254, 94 - speaker.name_raise};
+        for (const TouchKind kind : {TOUCH_UP, TOUCH_DOWN, TOUCH_CONFIRM}) {
+            EXPECT_FALSE(portrait.overlaps(touch_button_area(kind))) << kind;
+            EXPECT_FALSE(sign.overlaps(touch_button_area(kind))) << kind;
+        }
+    }
+    for (Button* button : all<Button>()) button->shown = false;
+    EXPECT_EQ(speaker_places().named_frame, TEXTBOX_NAMED);
 }
 
 }  // namespace

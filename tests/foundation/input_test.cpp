@@ -4,7 +4,9 @@
 
 #include "data/game_state.h"
 #include "foundation/button.h"
+#include "foundation/rooms.h"
 #include "foundation/text_entry.h"
+#include "runtime/room.h"
 #include "support/foundation_fixture.h"
 
 namespace vorlani {
@@ -153,6 +155,23 @@ TEST_F(LogicalInput, TheToggleHidesTheButtonsUntilATapElsewhere) {
     }
     tap(128, 40);
     for (const Button* button : all<Button>()) EXPECT_TRUE(button->shown);
+}
+
+TEST_F(LogicalInput, AHiddenSetStaysHiddenInTheNextRoom) {
+    probe.persistent = true;
+    show_touch_buttons();
+    tap(240, 135);
+    room_goto(rm_houses);
+    step();
+    // As the next room's camera asks for a set, the one there is kept, and takes the camera's depth.
+    ensure_touch_buttons(TOUCH_DEPTH_IN_FRONT);
+    ensure_touch_buttons(0);
+    step();
+    ASSERT_EQ(all<Button>().size(), std::size_t{TOUCH_PAD_TOGGLE + 1});
+    for (const Button* button : all<Button>()) {
+        EXPECT_FALSE(button->shown);
+        EXPECT_EQ(button->depth, 0);
+    }
 }
 
 TEST_F(LogicalInput, APadTakesTheButtonsOutOfReachUntilTheNextTap) {

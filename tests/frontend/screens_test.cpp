@@ -8,6 +8,7 @@
 #include "frontend/slot_screen.h"
 #include "frontend/starter_choice.h"
 #include "runtime/runtime.h"
+#include "runtime/sprite.h"
 
 namespace vorlani {
 namespace {
@@ -176,6 +177,22 @@ TEST_F(FrontendScreens, OneStarterJoinsInItsShownColouring) {
     EXPECT_EQ(game.monsters[0].species, 6);
     EXPECT_EQ(game.monsters[0].variant, 5);
     EXPECT_EQ(game.starter, 2);
+}
+
+TEST_F(FrontendScreens, TheHandPointsDownAtTheChosenStarterFromWhollyOnScreen) {
+    room_goto(rm_choosestarter);
+    step();
+    ChooseAMon& choice = *first<ChooseAMon>();
+    const SpriteInfo& hand = sprite_info(spr_pc_cursor);
+    for (int sel = 0; sel < std::ssize(STARTER_SPECIES); ++sel) {
+        choice.sel = sel;
+        const Point tip = choice.hand_place();
+        const Point corner{tip.x - hand.origin.x, tip.y - hand.origin.y};
+        EXPECT_GE(corner.y + hand.box.top, 0) << sel;
+        EXPECT_NEAR(tip.x, choice.place_of(sel).x, 8) << sel;
+        // The chosen one is drawn about its middle, and no starter is smaller than 32 pixels.
+        EXPECT_LT(tip.y, choice.place_of(sel).y - 16) << sel;
+    }
 }
 
 }  // namespace

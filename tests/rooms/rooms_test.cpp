@@ -19,6 +19,7 @@
 #include "rooms/map_room.h"
 #include "rooms/set_up.h"
 #include "runtime/sprite.h"
+#include "scenes/catalogue.h"
 #include "support/runtime_fixture.h"
 
 namespace vorlani {
@@ -139,6 +140,15 @@ TEST_F(RoomsTest, TheFrontDoorLeadsHomeAndBack) {
     walk_through(KEY_DOWN, rm_worldmap);
     EXPECT_EQ(game.px, HOME_DOORSTEP.x);
     EXPECT_EQ(game.py, HOME_DOORSTEP.y);
+}
+
+TEST_F(RoomsTest, TheKittenOnTheRugHasTheColouringItJoinsIn) {
+    enter(rm_houses, BELOW_MOM);
+    const auto kittens = all_even_asleep<Monster>();
+    const auto kitten =
+        std::ranges::find_if(kittens, [](const Monster* it) { return it->image_index == NEKOCHAN_SPECIES; });
+    ASSERT_NE(kitten, kittens.end());
+    EXPECT_EQ((*kitten)->mon_palette, NEKOCHAN_VARIANT);
 }
 
 TEST_F(RoomsTest, ReiAndMomSendThePlayerOff) {

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "battle/entry.h"
 #include "content/placements.h"
 #include "data/new_monsters.h"
@@ -8,6 +12,7 @@
 #include "rooms/map_room.h"
 #include "runtime/audio.h"
 #include "scene_fixture.h"
+#include "scenes/puppet.h"
 #include "scenes/trigger.h"
 
 namespace vorlani {
@@ -106,6 +111,35 @@ TEST_F(SceneStaging, ADragonsBattleKeepsItsBackdropAndItsMusicAlthoughItStartsIn
         EXPECT_EQ(game.battle_background, backdrop);
         EXPECT_FALSE(sound_is_playing(sound_state.BGM));
     }
+}
+
+TEST_F(SceneStaging, AtTheNorthGateWhatIsToldOfStandsAboveTheTextBox) {
+    constexpr int THE_BOX_HAS_LEGS = 47, REI_SPEAKS = 49;
+    // The row of the screen where the English text box begins, from the middle of the view.
+    constexpr double BOX_TOP = 27;
+    const auto above_the_box = [](const Actor& figure) {
+        return figure.y + TILE - first<Camera>()->y <= BOX_TOP && std::abs(figure.x - first<Camera>()->x) < 120;
+    };
+    const std::vector<Start> starts = all_starts();
+    const Start& gate = *std::ranges::find(starts, "scene_first_battle_post", &Start::scene);
+    go_to(gate);
+    start_scene(find_scene(gate.scene), gate.at);
+    std::map<int, std::vector<bool>> seen;
+    for (int frames = 0; scene_running() && current_room() == gate.room && frames < TOO_LONG; ++frames) {
+        if (!scene_input_waiting()) {
+            step();
+            continue;
+        }
+        step(20);
+        for (const int line : {THE_BOX_HAS_LEGS, REI_SPEAKS}) {
+            if (executor().msg != localize_text_misc(line, "scene.txt") || seen.contains(line)) continue;
+            for (const Actor* figure : all<Actor>()) seen[line].push_back(above_the_box(*figure));
+        }
+        press_key(KEY_ENTER);
+    }
+    // Koi and the box; then Koi, Rei and the three starters.
+    EXPECT_THAT(seen[THE_BOX_HAS_LEGS], testing::ElementsAre(true, true));
+    EXPECT_THAT(seen[REI_SPEAKS], testing::ElementsAre(true, true, true, true, true));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Stages 0 to 2: the kitten, Ai under the counting tree, and the first dream of Maiko.
 
 #include "data/new_monsters.h"
+#include "scenes/catalogue.h"
 #include "scenes/scripts/cast.h"
 #include "scenes/trigger.h"
 
@@ -30,7 +31,7 @@ void scene_recieve_nekochan(Scene& scene) {
     scene.WAIT(0.2);
     scene.PLAY_SFX(snd_cat);
     scene.WAIT_INPUT();
-    scene.run([] { ADD_PLAYER_MONSTER(12, 5, false, 4, {0, 18, 28}); });
+    scene.run([] { ADD_PLAYER_MONSTER(NEKOCHAN_SPECIES, 5, false, NEKOCHAN_VARIANT, {0, 18, 28}); });
     scene.DEL_OBJECT(kitten);
     scene.ADD_TEXT(5);
     scene.WAIT(0.2);

@@ -10,6 +10,9 @@ namespace {
 
 const Speaker XERS_BOSS{"Xer's Boss"};
 constexpr int KOIS_CREATURE = 16;
+constexpr Sprite spr_walking_box{"spr_walking_box"};
+/// Frames of the box's walk a drawn frame, and pixels a frame.
+constexpr double BOX_STRIDE = 0.1, BOX_PACE = 0.5;
 
 void scene_first_battle(Scene& scene) {
     const Puppet koi = puppet<Actor>(scene.player + tiles(-1, 0));
@@ -43,6 +46,22 @@ void line_up_rei_and_the_starters(Scene& scene) {
     }
 }
 
+/// Where Rei, under the box, sets out from: far enough below that he walks into sight.
+Puppet rei_under_the_box(const Scene& scene) { return puppet<Actor>(scene.player + tiles(-1, 5)); }
+
+/// The camera looks further down, so that the row in front of the player stands clear of the text box, the speaker's
+/// card and the name sign; and the box of starters walks up into that row.
+void box_walks_up(Scene& scene) {
+    const Puppet box = rei_under_the_box(scene);
+    scene.MOVE_CAMERA(scene.player + Point{-TILE / 2, TILE * 3 / 2}, 3);
+    scene.ADD_OBJECT(box, scene.pd - 1);
+    scene.SET_SPRITE(box, spr_walking_box, 0);
+    scene.ANI_OBJECT(box, BOX_STRIDE);
+    scene.MOV_OBJECT(box, scene.player + tiles(-1, 1), BOX_PACE);
+    scene.ANI_OBJECT(box, 0, 0);
+    scene.WAIT(0.3);
+}
+
 void scene_first_battle_post(Scene& scene) {
     for (int species : STARTERS) mark_seen(species);
     const Puppet koi = puppet<Actor>(scene.player + tiles(-1, 0));
@@ -50,14 +69,18 @@ void scene_first_battle_post(Scene& scene) {
     scene.enter(koi, WALKER_KOI, DIR_RIGHT);
     scene.face(DIR_LEFT);
     scene.FADE_IN_SOUND(scene.BGM, 1);
-    scene.say(KOI, 41, 46);
-    scene.tell(47);
+    scene.say(KOI, 41, 45);
     scene.CLEAR_TEXT();
+    box_walks_up(scene);
     scene.face(koi, DIR_DOWN);
     scene.face(DIR_DOWN);
+    scene.say(KOI, 46);
+    scene.tell(47);
+    scene.CLEAR_TEXT();
     scene.WAIT(0.4);
 
     scene.fade_to_black(1.2);
+    scene.DEL_OBJECT(rei_under_the_box(scene));
     line_up_rei_and_the_starters(scene);
     scene.WAIT(0.6);
     scene.fade_back(1);

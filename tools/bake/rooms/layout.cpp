@@ -1,6 +1,10 @@
 #include "bake/rooms/layout.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "bake/rooms/instances.h"
+#include "bake/rooms/prop_painter.h"
 #include "bake/rooms/terrain.h"
 
 namespace vorlani::bake {
@@ -107,6 +111,57 @@ private:
             }
         }
         for (const PlacedProp& placed : layout_.props) block_footprint(placed);
+        for (const PlacedProp& placed : layout_.props) block_behind(placed);
+    }
+
+    /// Behind something narrow that rises to cover most of a figure's body in the tile above it, whoever stood there
+    /// would be hidden but for the hair, and a follower would seem to sit on top of it. So nobody stands there, as
+    /// long as no way leads only through that tile, nothing was placed on it, and no door that may set the player
+    /// down there nor a thing that is talked to from there is beside it.
+    void block_behind(const PlacedProp& placed) {
+        const Prop& prop = *placed.look.prop;
+        if (placed.look.size.x != 1 || prop.walkable || prop.flat || prop.hung || prop.arch) return;
+        const Spot behind = placed.corner + NORTH;
+        if (!bounds_.contains(behind) || layout_.collision[behind] || !hides_a_body(placed.look)) return;
+        const auto in_the_way = [&](const Instance& instance) {
+            const Spot offset = instance.position - behind * TILE;
+            const bool door = instance.kind.find("Door") != std::string::npos || instance.kind == "TeleportPrep";
+            const bool fixed = door || instance.kind == "ObjectDialogue";
+            return offset == Spot{} || (fixed && std::abs(offset.x) <= TILE && std::abs(offset.y) <= TILE);
+        };
+        if (std::ranges::any_of(layout_.instances, in_the_way) || !closes_no_way(behind)) return;
+        layout_.collision[behind] = true;
+    }
+
+    /// Whether the open tiles round this one still meet each other without it.
+    bool closes_no_way(Spot spot) const {
+        constexpr std::array<Spot, 8> RING{Spot{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+        const auto open = [&](int index) { return !layout_.collision.nearest(spot + RING[index % 8]); };
+        // The runs of open tiles along the ring, and how many of them touch the tile by a side.
+        int runs_with_a_side = 0;
+        for (int index = 0; index < 8; ++index) {
+            if (!open(index) || open(index + 7)) continue;
+            bool side = false;
+            for (int along = index; open(along) && along < index + 8; ++along) side |= along % 2 == 0;
+            runs_with_a_side += side;
+        }
+        const bool ring_all_open = std::ranges::all_of(std::views::iota(0, 8), open);
+        return ring_all_open || runs_with_a_side <= 1;
+    }
+
+    bool hides_a_body(const PropLook& look) {
+        const auto [found, fresh] = hiding_.try_emplace(look);
+        if (!fresh) return found->second;
+        // A figure's body, from the shoulders down, in the tile above the prop's own.
+        constexpr int BODY_LEFT = 4, BODY_WIDTH = 8, BODY_TOP = 2;
+        const Image picture = paint_prop(library_, look, 0);
+        int covered = 0;
+        for (int y = BODY_TOP; y < TILE; ++y) {
+            for (int x = BODY_LEFT; x < BODY_LEFT + BODY_WIDTH; ++x) {
+                covered += picture.at(MARGIN_SIDE * TILE + x, (MARGIN_ABOVE - 1) * TILE + y).a != 0;
+            }
+        }
+        return found->second = 2 * covered > BODY_WIDTH * (TILE - BODY_TOP);
     }
 
     void block_footprint(const PlacedProp& placed) {
@@ -210,6 +265,7 @@ private:
     /// Under a prop that a map placed.
     Grid<uint8_t> taken_;
     std::map<std::pair<const Theme*, std::string>, const Prop*> known_props_;
+    std::map<PropLook, bool> hiding_;
 };
 
 const std::set<std::string> STANDING_KINDS = {"Npc",  "Character", "Trainer",        "Pickups",     "BerryBush",
