@@ -8,7 +8,9 @@
 #include <csignal>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 
+#include "runtime/headless/headless_platform.h"
 #include "support/folders.h"
 
 namespace vorlani {
@@ -68,6 +70,15 @@ TEST_F(Lock, DiesWithACopyThatIsKilled) {
     ASSERT_EQ(::waitpid(copy, &status, 0), copy);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(FolderLock(saves).state(), FolderLock::HELD);
+}
+
+TEST_F(Lock, ScriptedPlayKeepsOutOfAFolderThatAGameUses) {
+    std::optional<FolderLock> game(saves);
+    HeadlessPlatform script;
+    EXPECT_THROW(script.use_save_folder(saves), std::runtime_error);
+    game.reset();
+    script.use_save_folder(saves);
+    EXPECT_EQ(FolderLock(saves).state(), FolderLock::TAKEN);
 }
 
 TEST_F(Lock, WhereNoneCanBeMadeNoCopyIsKeptOut) {
