@@ -17,6 +17,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     const std::filesystem::path path = folder / LOCK_FILE;
+    // Not passed on to a program that the game starts, such as the browser, which would hold it after the game ends.
     file_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     // A lock needs no writing, so one left by a copy that could write serves in a folder that has become read-only.
     if (file_ < 0) file_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #include "runtime/folder_lock.h"
 
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +71,18 @@ TEST_F(Lock, DiesWithACopyThatIsKilled) {
     ASSERT_EQ(::waitpid(copy, &status, 0), copy);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(FolderLock(saves).state(), FolderLock::HELD);
+}
+
+TEST_F(Lock, StaysWithTheGameAndNotWithAProgramThatItStarts) {
+    std::optional<FolderLock> game(saves);
+    char sleep[] = "sleep", seconds[] = "5";
+    char* arguments[] = {sleep, seconds, nullptr};
+    pid_t browser = 0;
+    ASSERT_EQ(::posix_spawnp(&browser, "sleep", nullptr, nullptr, arguments, environ), 0);
+    game.reset();
+    EXPECT_EQ(FolderLock(saves).state(), FolderLock::HELD);
+    ::kill(browser, SIGKILL);
+    ::waitpid(browser, nullptr, 0);
 }
 
 TEST_F(Lock, ScriptedPlayKeepsOutOfAFolderThatAGameUses) {
