@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "foundation/shortcuts.h"
 #include "game.h"
 #include "runtime/disk_files.h"
+#include "runtime/folder_lock.h"
 #include "runtime/frame_pacer.h"
 #include "runtime/sdl/sdl_platform.h"
 
@@ -21,6 +23,17 @@ void require_assets() {
             throw std::runtime_error(fmt::format("{} is missing; run ./play.sh to make it", folder.string()));
         }
     }
+}
+
+constexpr const char* ALREADY_RUNNING = "Vorlani is already running. Close it before you start it again.";
+
+/// A second copy would share the world working file with the first, so it only says so and ends.
+int refuse_second_copy(Platform& platform) {
+    fmt::print(stderr, "vorlani: {}\n", ALREADY_RUNNING);
+    // A runtime without a game, only to draw the message.
+    const Runtime bare(platform, {});
+    platform.show_message(ALREADY_RUNNING);
+    return EXIT_FAILURE;
 }
 
 SdlSettings platform_settings() {
@@ -50,7 +63,11 @@ int main() {
     using namespace vorlani;
     try {
         require_assets();
-        const auto platform = open_sdl_platform(platform_settings());
+        SdlSettings settings = platform_settings();
+        const FolderLock lock(settings.save_folder);
+        if (lock.state() == FolderLock::UNAVAILABLE) fmt::print(stderr, "vorlani: the save folder cannot be locked\n");
+        const auto platform = open_sdl_platform(std::move(settings));
+        if (lock.state() == FolderLock::TAKEN) return refuse_second_copy(*platform);
         Runtime game(*platform, game_hooks());
         run(game);
         return EXIT_SUCCESS;

@@ -46,6 +46,8 @@ inline std::string move_text(int line) { return localize_text_misc(line, "moves.
 
 inline constexpr int UI_YES = 148;
 inline constexpr int UI_NO = 149;
+/// That the disk took nothing, and the last save is whole.
+inline constexpr int UI_SAVE_FAILED = 730;
 
 /// The pages of a conversation, with their tags expanded. A key that is not in its file has none.
 using Pages = std::vector<std::string>;

@@ -26,7 +26,6 @@
 namespace vorlani {
 namespace {
 
-constexpr int UI_SAVE_FAILED = 730;
 constexpr int UI_SAVE_DAMAGED = 731;
 /// Leaves room to count on from it.
 constexpr int LAST_SCREENSHOT = 1'000'000'000;

@@ -9,6 +9,7 @@
 #include "data/game_state.h"
 #include "foundation/localization.h"
 #include "foundation/utilities.h"
+#include "runtime/draw.h"
 #include "runtime/sprite.h"
 #include "runtime/utf8.h"
 
@@ -100,11 +101,26 @@ std::string health_text(const monster_record& mon) { return fmt::format("{}/{}",
 std::string level_text(int level) { return fmt::format("{} {}", ui_text(UI_LEVEL), level); }
 
 std::string OBC_FIT_TEXT(std::string_view words, int width) {
-    std::string shown(words);
-    for (int kept = text_length(words) - 1; kept >= 1 && text_width(shown) > width; --kept) {
-        shown = std::string(text_slice(words, 0, kept)) + "..";
+    if (text_width(words) <= width) return std::string(words);
+    // The longest beginning that fits with the dots after it, found in one pass: measuring each candidate whole would
+    // take a long name's length squared. Only the last line of a beginning grows, and the dots go on that one.
+    const int dots = text_width("..");
+    const int length = text_length(words);
+    int earlier_lines = 0, last_line = 0;
+    std::size_t kept_bytes = 0;
+    std::string_view rest = words;
+    for (int kept = 1; kept < length; ++kept) {
+        const char32_t code = take_code_point(rest);
+        if (code == '\n') {
+            earlier_lines = std::max(earlier_lines, last_line);
+            last_line = 0;
+        } else {
+            last_line += glyph_width(code);
+        }
+        // At least one character stays, whether it fits or not.
+        if (kept == 1 || std::max(earlier_lines, last_line + dots) <= width) kept_bytes = words.size() - rest.size();
     }
-    return shown;
+    return length < 2 ? std::string(words) : std::string(words.substr(0, kept_bytes)) + "..";
 }
 
 std::string fitted(std::string_view words, int width) {

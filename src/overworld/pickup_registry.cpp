@@ -56,8 +56,10 @@ public:
         changed = true;
     }
 
-    void write() const {
-        if (changed && !file.save(WORLD_WORKING_FILE)) debug_log("Could not write the world working file.");
+    [[nodiscard]] bool write() const {
+        if (!changed || file.save(WORLD_WORKING_FILE)) return true;
+        debug_log("Could not write the world working file.");
+        return false;
     }
 
 private:
@@ -94,15 +96,15 @@ void load_world() {
     for (Pickups* pickup : pickups) {
         if (!registry.available(registry.row_at({pickup->x, pickup->y}))) pickup->show_taken();
     }
-    registry.write();
+    // Rows that are not written now are added again when a pick-up is taken.
+    (void)registry.write();
 }
 
-bool mark_pickup_taken(Point place) {
-    if (edition.HTML) return false;
+Marked mark_pickup_taken(Point place) {
+    if (edition.HTML) return Marked::NO_REGISTRY;
     Registry registry;
     registry.set_available(registry.row_at(place), false);
-    registry.write();
-    return true;
+    return registry.write() ? Marked::TAKEN : Marked::NOT_WRITTEN;
 }
 
 }  // namespace vorlani

@@ -15,7 +15,9 @@ std::string world_backup_file(int slot);
 
 /// At a room start: registers the room's pick-ups, and removes or empties the taken ones.
 void load_world();
-/// Marks the pick-up at that place of this room as taken. False where there is no registry.
-bool mark_pickup_taken(Point place);
+enum class Marked { TAKEN, NO_REGISTRY, NOT_WRITTEN };
+/// Marks the pick-up at that place of this room as taken. What could not be written must not be handed out, or it
+/// could be taken again after the next load.
+Marked mark_pickup_taken(Point place);
 
 }  // namespace vorlani

@@ -7,11 +7,13 @@
 #include "data/emphasis.h"
 #include "data/game_state.h"
 #include "foundation/input.h"
+#include "foundation/localization.h"
 #include "foundation/shortcuts.h"
 #include "foundation/sound.h"
 #include "foundation/textbox.h"
 #include "overworld/pickup_registry.h"
 #include "runtime/entities.h"
+#include "runtime/system.h"
 #include "runtime/utf8.h"
 
 namespace vorlani {
@@ -45,10 +47,16 @@ void Pickups::show_taken() { destroy(*this); }
 
 void Pickups::update() {
     sort_against_rider();
-    if (talkable && msg == 0 && used() && mark_pickup_taken({x, y})) take();
+    if (talkable && msg == 0 && used()) take();
 }
 
 void Pickups::take() {
+    const Marked marked = mark_pickup_taken({x, y});
+    if (marked == Marked::NOT_WRITTEN) {
+        show_message(ui_text(UI_SAVE_FAILED));
+        clear(INPUT_CONFIRM);
+    }
+    if (marked != Marked::TAKEN) return;
     if (item_to_give != NONE) inv_giveitem(item_to_give, item_quantity);
     if (money_to_give != NONE) game.moni += money_to_give;
     sfx(snd_item_found);

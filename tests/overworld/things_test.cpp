@@ -176,6 +176,26 @@ TEST_F(PickUps, OneThatAppearsLaterIsRegisteredHoweverManyRowsThereAre) {
     EXPECT_NE(read_file(WORLD_WORKING_FILE)->find("2 Availability"), std::string::npos);
 }
 
+TEST_F(PickUps, StayWhereTheyAreWhileTheirTakingCannotBeWritten) {
+    enter(FIELD, populate);
+    platform.memory_files.changes_left = 0;
+    confirm();
+    step(30);
+    EXPECT_EQ(game.moni, 500);
+    EXPECT_FALSE(game.interacting);
+    EXPECT_EQ(platform.messages, std::vector{ui_text(UI_SAVE_FAILED)});
+    press_key(KEY_LEFT);
+    confirm();
+    EXPECT_EQ(inv_count(ITEM_LIGHT_BERRY), 0);
+    EXPECT_EQ(first<BerryBush>()->image_index, 0);
+
+    platform.memory_files.changes_left.reset();
+    take_both();
+    EXPECT_EQ(game.moni, 2500);
+    EXPECT_EQ(inv_count(ITEM_LIGHT_BERRY), 1);
+    EXPECT_EQ(platform.messages.size(), 2);
+}
+
 TEST_F(PickUps, OnlyAFullSaveCarriesThemIntoTheNextRun) {
     game.save_num = 2;
     ASSERT_TRUE(write_file("save2.sav", "[Player]\n"));

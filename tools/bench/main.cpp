@@ -8,8 +8,10 @@
 #include "battle/screen/effects.h"
 #include "data/game_state.h"
 #include "data/new_monsters.h"
+#include "foundation/shortcuts.h"
 #include "frontend/saving.h"
 #include "game.h"
+#include "menus/creature_art.h"
 #include "rooms/room_data.h"
 #include "runtime/entities.h"
 #include "runtime/headless/headless_run.h"
@@ -113,6 +115,16 @@ void load_full(benchmark::State& state) {
     }
 }
 
+/// A name of that many bytes cut to a party row's width; the time grows with the length, not with its square.
+void fit_long_name(benchmark::State& state) {
+    SmallRun run;
+    run.launch({});
+    font(FONT_MAIN);
+    const std::string name(state.range(0), 'W');
+    for (auto _ : state) benchmark::DoNotOptimize(OBC_FIT_TEXT(name, 120));
+    state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(bare_floor)->Name("floor");
 BENCHMARK(frame_town);
 BENCHMARK(frame_interior);
@@ -120,6 +132,7 @@ BENCHMARK(frame_battle);
 BENCHMARK(enter_worldmap);
 BENCHMARK(save_full);
 BENCHMARK(load_full);
+BENCHMARK(fit_long_name)->RangeMultiplier(10)->Range(1'000, 100'000)->Complexity();
 
 }  // namespace
 }  // namespace vorlani

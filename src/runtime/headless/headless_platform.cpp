@@ -1,6 +1,7 @@
 #include "runtime/headless/headless_platform.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <utility>
 
 namespace vorlani {
@@ -42,6 +43,12 @@ bool MemoryFiles::may_change() {
     }
     --*changes_left;
     return true;
+}
+
+void HeadlessPlatform::use_save_folder(const std::filesystem::path& folder) {
+    folder_lock_.emplace(folder);
+    if (folder_lock_->state() == FolderLock::TAKEN) throw std::runtime_error("a game is running in " + folder.string());
+    disk_files_.emplace(folder, program_folder());
 }
 
 FileSystem& HeadlessPlatform::files() {

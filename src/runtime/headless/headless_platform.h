@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/disk_files.h"
+#include "runtime/folder_lock.h"
 #include "runtime/platform.h"
 
 namespace vorlani {
@@ -77,8 +78,8 @@ public:
     std::unique_ptr<Store> store_service = std::make_unique<Store>();
     std::unique_ptr<Speakers> sound_output = std::make_unique<Speakers>();
 
-    /// Keeps the saves in that folder instead of `memory_files`.
-    void use_save_folder(const std::filesystem::path& folder) { disk_files_.emplace(folder, program_folder()); }
+    /// Keeps the saves in that folder instead of `memory_files`. Throws while a game runs there.
+    void use_save_folder(const std::filesystem::path& folder);
 
     Window& window() override { return headless_window; }
     Speakers& speakers() override { return *sound_output; }
@@ -105,6 +106,7 @@ public:
 
 private:
     std::optional<DiskFiles> disk_files_;
+    std::optional<FolderLock> folder_lock_;
     std::int64_t frames_ = 0;
     std::uint64_t entropy_draws_ = 0;
 };
