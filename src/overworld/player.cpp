@@ -84,6 +84,12 @@ void Player::on_room_start() {
     settle_into_room();
 }
 
+// One made while the room runs, such as a scene's stand-in, stands where it was made.
+void Player::begin_update() {
+    const Transfer* transfer = first<Transfer>();
+    if (!placed_ && (!transfer || !transfer->brings_player_to(current_room()))) placed_ = true;
+}
+
 void Maiko::on_room_start() { settle_into_room(); }
 
 void Player::settle_into_room() {

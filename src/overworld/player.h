@@ -62,6 +62,7 @@ public:
 
     void on_create() override;
     void on_room_start() override;
+    void begin_update() override;
     void on_alarm(int index) override;
     void update() override;
     void end_update() override;

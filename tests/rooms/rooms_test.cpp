@@ -200,6 +200,20 @@ TEST_F(RoomsTest, MomsHealSavesThePlayerWhereTheyCameInAndContinueTwiceFindsThem
     }
 }
 
+TEST_F(RoomsTest, APlayerMadeWhileTheRoomRunsCanBeSavedWhereItStands) {
+    // As a scene does when it flies the player off and sets a stand-in down elsewhere in the room.
+    ADD_PLAYER_MONSTER(0, 5);
+    enter(rm_worldmap, HOME_DOORSTEP);
+    destroy(*first<Player>());
+    create<Player>(768.0, 256.0);
+    step();
+    ASSERT_TRUE(save());
+    start_the_game();
+    ASSERT_TRUE(load());
+    step();
+    EXPECT_EQ((Point{first<Player>()->x, first<Player>()->y}), (Point{768, 256}));
+}
+
 TEST_F(RoomsTest, RenaTakesTheLanternAndWakesItsFairyOnceGivenAHagstone) {
     constexpr int RENA = 7;
     const auto visit = [&] {
