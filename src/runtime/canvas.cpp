@@ -39,9 +39,10 @@ void Canvas::begin_picture(Color background, bool with_pixels) {
 void Canvas::begin_window(Size size) {
     if (automatic_picture) picture_area = fit_picture(size);
     if (!with_pixels_) return;
-    clear(window_, size, BLACK);
-    targets_.front() = whole(window_);
-    if (automatic_picture) stretch_opaque(target(), picture_, picture_area);
+    // Only what is drawn over the picture is painted here; the rest of the window is painted as it is shown.
+    window_->begin(size);
+    targets_.front() = {{&window_->canvas(), {0, 0, size.width, size.height}, window_.get()}};
+    if (automatic_picture) window_->show_picture(picture_, picture_area);
 }
 
 void Canvas::begin_gui() {
@@ -58,6 +59,18 @@ void Canvas::end_frame(bool finished) {
     if (!with_pixels_) return;
     std::swap(shown_, window_);
     sprites.end_frame();
+}
+
+void Canvas::stretch_picture(Rect to) {
+    const Target& onto = target();
+    const Size window = window_->size();
+    const bool whole_window = onto.on_demand == window_.get() && onto.clip.left == 0 && onto.clip.top == 0 &&
+                              onto.clip.right == window.width && onto.clip.bottom == window.height;
+    if (whole_window) {
+        window_->show_picture(picture_, onto.place(to));
+    } else {
+        stretch_opaque(onto, picture_, onto.place(to));
+    }
 }
 
 void Canvas::push_surface(Image& surface) { targets_.push_back(whole(surface)); }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/blit.h"
 #include "runtime/draw.h"
 #include "runtime/sprite_store.h"
+#include "runtime/window_frame.h"
 
 namespace vorlani {
 
@@ -46,6 +48,9 @@ public:
     /// Only a finished frame replaces the one on show.
     void end_frame(bool finished);
 
+    /// The game picture over `to`, in the current target's coordinates.
+    void stretch_picture(Rect to);
+
     void push_surface(Image& surface);
     void pop_surface() { targets_.pop_back(); }
 
@@ -53,12 +58,13 @@ public:
     bool painting() const { return targets_.back().image != nullptr; }
     const Target& target() const { return targets_.back(); }
     const Image& picture() const { return picture_; }
-    const Image& shown_frame() const { return shown_; }
+    const WindowFrame& shown_frame() const { return *shown_; }
     const std::vector<std::string>& shown_texts() const { return shown_texts_; }
 
 private:
     std::vector<Target> targets_{1};
-    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}, window_, shown_;
+    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE};
+    std::unique_ptr<WindowFrame> window_ = std::make_unique<WindowFrame>(), shown_ = std::make_unique<WindowFrame>();
     std::vector<std::string> shown_texts_;
     bool with_pixels_ = false;
 };

@@ -125,10 +125,10 @@ void draw_image(const Image& image, double x, double y, const Look& look, Point 
 }
 
 void draw_image_stretched(const Image& image, Rect to) {
-    const Canvas& canvas = runtime().canvas();
+    Canvas& canvas = runtime().canvas();
     if (!canvas.painting()) return;
     if (&image == &canvas.picture()) {
-        stretch_opaque(canvas.target(), image, canvas.target().place(to));
+        canvas.stretch_picture(to);
     } else {
         blit(canvas.target(), image, {0, 0, image.width, image.height}, canvas.target().place(to), {});
     }
