@@ -40,6 +40,11 @@ public:
         if (source >> 24 != 0) blend(below, colored(source), multiply(source >> 24, alpha_));
     }
 
+    /// What paint() blends in, as one pixel with its weight in the top byte.
+    Pixel laid(Pixel source) const {
+        return source >> 24 == 0 ? 0 : (colored(source) & WHITE) | multiply(source >> 24, alpha_) << 24;
+    }
+
 private:
     Color colored(Pixel source) const {
         if (silhouette_) return tint_;
@@ -140,6 +145,19 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         Pixel* onto = target.image->row(y) + area.left;
         for (int column : columns) brush.paint(*onto++, from[column]);
     }
+}
+
+Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, const Ink& ink) {
+    Image laid({std::max(area.width(), 0), std::max(area.height(), 0)});
+    if (laid.pixels.empty() || part.empty()) return laid;
+    const Brush brush(ink);
+    const std::vector<int>& columns = source_columns(area, to, part.width());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* from = source.row(part.top + source_at(y, to.y, to.height, part.height())) + part.left;
+        Pixel* onto = laid.row(y - area.top);
+        for (int column : columns) *onto++ = brush.laid(from[column]);
+    }
+    return laid;
 }
 
 void blit_turned(const Paintable& target, const Image& source, PixelArea part, Rect to, Point pivot, double degrees,

@@ -17,6 +17,7 @@ struct PixelArea {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool empty() const { return right <= left || bottom <= top; }
+    bool operator==(const PixelArea&) const = default;
 };
 
 /// An image whose pixels are made only when something is drawn on them; until then it knows what they would be.
@@ -62,6 +63,9 @@ void stretch_opaque(const Paintable& target, const Image& source, Rect to);
 /// that keeps blue in the low byte. Without a source the part is black.
 void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Image* source, Rect to,
                     bool swap_red_blue);
+/// What blit() would lay on each pixel of `area`, as an image of the area's size. Blitting that pixel for pixel at the
+/// area's corner paints the same, only faster: worth it for a picture drawn at the same place frame after frame.
+Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, const Ink& ink);
 /// The same exchange for ready pixels.
 void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue);
 /// Averages when it shrinks, which is what keeps the large fonts smooth.

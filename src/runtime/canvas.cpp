@@ -54,11 +54,37 @@ void Canvas::begin_gui() {
 
 void Canvas::end_frame(bool finished) {
     targets_.front() = {};
+    // What was not drawn in this frame is forgotten.
+    std::erase_if(laid_, [](const Laid& laid) { return !laid.used; });
+    for (Laid& laid : laid_) laid.used = false;
     if (!finished) return;
     std::swap(shown_texts_, texts_so_far);
     if (!with_pixels_) return;
     std::swap(shown_, window_);
     sprites.end_frame();
+}
+
+const Image* Canvas::laid_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink) {
+    // The touch buttons and the like, at most.
+    constexpr std::size_t MOST_KEPT = 32;
+    constexpr int MOST_PIXELS = 256 * 256;
+    const Target& onto = target();
+    if (targets_.size() != 1 || onto.on_demand != window_.get()) return nullptr;
+    const PixelArea area = covered_pixels(to, onto.clip);
+    const auto same = [&](const Laid& laid) {
+        return laid.sprite == sprite && laid.frame == frame && laid.part == part && laid.to == to &&
+               laid.clip == onto.clip && laid.tint == ink.tint && laid.alpha == ink.alpha &&
+               laid.silhouette == ink.silhouette;
+    };
+    if (const auto found = std::ranges::find_if(laid_, same); found != laid_.end()) {
+        found->used = true;
+        return &found->pixels;
+    }
+    if (laid_.size() >= MOST_KEPT || area.width() * area.height() > MOST_PIXELS) return nullptr;
+    const auto source = sprites.pixels(sprite, frame, part);
+    laid_.push_back({sprite, frame, part, onto.clip, to, ink.tint, ink.alpha, ink.silhouette,
+                     laid_pixels(source.image, source.part, to, area, ink)});
+    return &laid_.back().pixels;
 }
 
 void Canvas::stretch_picture(Rect to) {

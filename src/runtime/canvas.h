@@ -48,6 +48,10 @@ public:
     /// Only a finished frame replaces the one on show.
     void end_frame(bool finished);
 
+    /// The pixels that a sprite drawn on the window lays there, from the last frame when it was drawn the same way, or
+    /// made now. Nothing when there are too many to keep.
+    const Image* laid_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink);
+
     /// The game picture over `to`, in the current target's coordinates.
     void stretch_picture(Rect to);
 
@@ -66,6 +70,18 @@ private:
     Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE};
     std::unique_ptr<WindowFrame> window_ = std::make_unique<WindowFrame>(), shown_ = std::make_unique<WindowFrame>();
     std::vector<std::string> shown_texts_;
+    struct Laid {
+        Sprite sprite;
+        int frame = 0;
+        PixelArea part, clip;
+        Rect to;
+        Color tint = WHITE;
+        double alpha = 1;
+        bool silhouette = false;
+        Image pixels;
+        bool used = true;
+    };
+    std::vector<Laid> laid_;
     bool with_pixels_ = false;
 };
 
