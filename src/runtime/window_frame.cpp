@@ -62,14 +62,23 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
     for (int row = top; row < bottom; ++row) painted_[row] |= wanted;
 }
 
-void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue) const {
-    each_part([&](PixelArea part, bool painted) {
-        Pixel* corner = onto + part.top * pitch + part.left;
-        if (!painted) return paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
-        for (int row = part.top; row < part.bottom; ++row, corner += pitch) {
-            copy_pixels(corner, window_.row(row) + part.left, part.width(), swap_red_blue);
-        }
-    });
+std::optional<int> WindowFrame::picture_row(int row) const {
+    if (!has_picture_) return std::nullopt;
+    const PixelArea area = covered_pixels(to_, {0, 0, size_.width, size_.height});
+    if (area.empty() || row < area.top || row >= area.bottom) return std::nullopt;
+    return std::clamp(static_cast<int>((row + 0.5 - to_.y) * picture_.height / to_.height), 0, picture_.height - 1);
+}
+
+void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, int top, int bottom) const {
+    each_part(
+        top, bottom, [this](int row) { return painted_[row]; },
+        [&](PixelArea part, bool painted) {
+            Pixel* corner = onto + part.top * pitch + part.left;
+            if (!painted) return paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
+            for (int row = part.top; row < part.bottom; ++row, corner += pitch) {
+                copy_pixels(corner, window_.row(row) + part.left, part.width(), swap_red_blue);
+            }
+        });
 }
 
 }  // namespace vorlani

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "runtime/blit.h"
@@ -27,8 +28,16 @@ public:
     /// The whole frame, painted in full.
     const Image& image() const;
 
-    /// Puts the whole frame on rows of `pitch` pixels, with blue in the low byte when `swap_red_blue`.
-    void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue) const;
+    /// Puts rows `top` to `bottom` of the frame on rows of `pitch` pixels from `onto`, which is the frame's first row,
+    /// with blue in the low byte when `swap_red_blue`.
+    void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, int top, int bottom) const;
+    void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue) const {
+        copy_to(onto, pitch, swap_red_blue, 0, size_.height);
+    }
+    /// Whether anything is drawn over the picture in that row.
+    bool drawn_over(int row) const { return painted_[row] != 0; }
+    /// The row of the picture that a row of the window shows, if any.
+    std::optional<int> picture_row(int row) const;
 
     /// For a display that enlarges by itself: the picture, where it goes, and the painted parts.
     const Image* picture() const { return has_picture_ ? &picture_ : nullptr; }

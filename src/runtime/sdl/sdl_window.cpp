@@ -160,16 +160,15 @@ void SdlWindow::present(const WindowFrame& frame) {
 }
 
 void SdlWindow::paint_surface(const WindowFrame& frame) {
+    // Now and then the whole window goes up, in case the display lost some of it.
+    constexpr int FRAMES_BETWEEN_WHOLE = 60;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return;
     const Size size = frame.size();
     const std::optional<bool> swap = swaps_red_blue(*surface);
-    if (swap && surface->w == size.width && surface->h == size.height) {
-        if (SDL_LockSurface(surface) != 0) return;
-        frame.copy_to(static_cast<Pixel*>(surface->pixels), surface->pitch / static_cast<int>(sizeof(Pixel)), *swap);
-        SDL_UnlockSurface(surface);
-    } else {
+    if (!swap || surface->w != size.width || surface->h != size.height) {
         // A window larger than what we paint, or a display of another pixel order.
+        shown_ = {};
         const Image& image = frame.image();
         SDL_Surface* from =
             SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
@@ -177,8 +176,56 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
         if (!from) return;
         SDL_BlitScaled(from, nullptr, surface, nullptr);
         SDL_FreeSurface(from);
+        SDL_UpdateWindowSurface(window_.get());
+        return;
     }
-    SDL_UpdateWindowSurface(window_.get());
+
+    // Rows that show the same as last time are left as they are.
+    const Image* picture = frame.picture();
+    const bool comparable = picture && shown_.pixels == surface->pixels && shown_.size == size &&
+                            shown_.picture.size() == picture->size() && shown_.to == frame.picture_to() &&
+                            ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
+    std::vector<char> changed_rows(picture ? picture->height : 0, 1);
+    if (comparable) {
+        for (int row = 0; row < picture->height; ++row) {
+            changed_rows[row] =
+                !std::equal(picture->row(row), picture->row(row) + picture->width, shown_.picture.row(row));
+        }
+    }
+    const auto changed = [&](int row) {
+        if (!comparable || frame.drawn_over(row) || shown_.drawn_over[row]) return true;
+        const std::optional<int> from = frame.picture_row(row);
+        return from && changed_rows[*from] != 0;
+    };
+    if (SDL_LockSurface(surface) != 0) return;
+    std::vector<SDL_Rect> bands;
+    auto* const onto = static_cast<Pixel*>(surface->pixels);
+    const int pitch = surface->pitch / static_cast<int>(sizeof(Pixel));
+    for (int top = 0; top < size.height;) {
+        if (!changed(top)) {
+            ++top;
+            continue;
+        }
+        int bottom = top + 1;
+        while (bottom < size.height && changed(bottom)) ++bottom;
+        frame.copy_to(onto, pitch, *swap, top, bottom);
+        bands.push_back({0, top, size.width, bottom - top});
+        top = bottom;
+    }
+    SDL_UnlockSurface(surface);
+
+    if (!comparable) shown_.frames_since_whole = 0;
+    shown_.pixels = surface->pixels;
+    shown_.size = size;
+    shown_.to = frame.picture_to();
+    if (picture) {
+        shown_.picture = *picture;
+    } else {
+        shown_.picture = {};
+    }
+    shown_.drawn_over.resize(size.height);
+    for (int row = 0; row < size.height; ++row) shown_.drawn_over[row] = frame.drawn_over(row);
+    if (!bands.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), bands.data(), static_cast<int>(bands.size()));
 }
 
 SDL_Texture* SdlWindow::texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/image.h"
 #include "runtime/system.h"
@@ -57,6 +58,15 @@ private:
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unique_ptr<SDL_Texture, Destroy> picture_texture_, window_texture_;
     Size size_, picture_texture_size_, window_texture_size_;
+    /// What the window's surface shows, so that the next frame only repaints what has changed.
+    struct Shown {
+        const void* pixels = nullptr;
+        Size size;
+        Image picture;
+        Rect to;
+        std::vector<char> drawn_over;
+        int frames_since_whole = 0;
+    } shown_;
 };
 
 }  // namespace vorlani
