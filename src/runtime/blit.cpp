@@ -59,8 +59,10 @@ private:
     bool silhouette_;
 };
 
-/// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised.
-void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+/// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. Both loops are vectorised; the
+/// second is blend() without its branches, which the touch buttons, half seen through, need on every pixel.
+__attribute__((target_clones("avx2", "default"))) void copy_row(Pixel* __restrict onto, const Pixel* __restrict from,
+                                                                int count) {
     Pixel see_through = 0;
     for (int x = 0; x < count; ++x) {
         const Pixel solid = from[x] >= OPAQUE ? ~Pixel{0} : 0;
@@ -69,7 +71,11 @@ void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
     }
     if (see_through >> 24 == 0) return;
     for (int x = 0; x < count; ++x) {
-        if (from[x] < OPAQUE) blend(onto[x], from[x], from[x] >> 24);
+        const Pixel below = onto[x], above = from[x];
+        const unsigned weight = above >> 24;
+        // A weight of 0 leaves the pixel as it was, and 255 puts the colour, as blend() does.
+        const Pixel mixed = mix(below, above, weight);
+        onto[x] = below >> 24 == 0 && weight != 0 ? above : mixed;
     }
 }
 
