@@ -59,8 +59,8 @@ private:
     bool silhouette_;
 };
 
-/// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. Both loops are vectorised; the
-/// second is blend() without its branches, which the touch buttons, half seen through, need on every pixel.
+/// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised, and
+/// so is the last: blend() without its branches, which the touch buttons, half seen through, need on every pixel.
 __attribute__((target_clones("avx2", "default"))) void copy_row(Pixel* __restrict onto, const Pixel* __restrict from,
                                                                 int count) {
     Pixel see_through = 0;
@@ -70,6 +70,13 @@ __attribute__((target_clones("avx2", "default"))) void copy_row(Pixel* __restric
         see_through |= from[x] & ~solid;
     }
     if (see_through >> 24 == 0) return;
+    // A tile's row has too few pixels for that to pay.
+    if (count < 32) {
+        for (int x = 0; x < count; ++x) {
+            if (from[x] < OPAQUE) blend(onto[x], from[x], from[x] >> 24);
+        }
+        return;
+    }
     for (int x = 0; x < count; ++x) {
         const Pixel below = onto[x], above = from[x];
         const unsigned weight = above >> 24;
