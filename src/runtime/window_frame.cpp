@@ -69,16 +69,18 @@ std::optional<int> WindowFrame::picture_row(int row) const {
     return std::clamp(static_cast<int>((row + 0.5 - to_.y) * picture_.height / to_.height), 0, picture_.height - 1);
 }
 
-void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, int top, int bottom) const {
-    each_part(
-        top, bottom, [this](int row) { return painted_[row]; },
-        [&](PixelArea part, bool painted) {
-            Pixel* corner = onto + part.top * pitch + part.left;
-            if (!painted) return paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
-            for (int row = part.top; row < part.bottom; ++row, corner += pitch) {
-                copy_pixels(corner, window_.row(row) + part.left, part.width(), swap_red_blue);
-            }
-        });
+void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
+    const auto of_row = [this](int row) { return painted_[row]; };
+    each_part(std::max(area.top, 0), std::min(area.bottom, size_.height), of_row, [&](PixelArea part, bool painted) {
+        part.left = std::max(part.left, area.left);
+        part.right = std::min(part.right, area.right);
+        if (part.empty()) return;
+        Pixel* corner = onto + part.top * pitch + part.left;
+        if (!painted) return paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
+        for (int row = part.top; row < part.bottom; ++row, corner += pitch) {
+            copy_pixels(corner, window_.row(row) + part.left, part.width(), swap_red_blue);
+        }
+    });
 }
 
 }  // namespace vorlani

@@ -28,14 +28,20 @@ public:
     /// The whole frame, painted in full.
     const Image& image() const;
 
-    /// Puts rows `top` to `bottom` of the frame on rows of `pitch` pixels from `onto`, which is the frame's first row,
-    /// with blue in the low byte when `swap_red_blue`.
-    void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, int top, int bottom) const;
+    /// Puts the area of the frame on rows of `pitch` pixels from `onto`, which is the frame's first row, with blue in
+    /// the low byte when `swap_red_blue`.
+    void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const;
     void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue) const {
-        copy_to(onto, pitch, swap_red_blue, 0, size_.height);
+        copy_to(onto, pitch, swap_red_blue, {0, 0, size_.width, size_.height});
     }
-    /// Whether anything is drawn over the picture in that row.
-    bool drawn_over(int row) const { return painted_[row] != 0; }
+
+    /// The window is cut into upright strips; each bit of these stands for one, from the left.
+    using Strips = std::uint64_t;
+    static constexpr int MOST_STRIPS = 64;
+    int strip_width() const { return strip_width_; }
+    Strips all_strips() const { return strips(0, size_.width); }
+    /// Those that something is drawn on in that row.
+    Strips drawn_over(int row) const { return painted_[row]; }
     /// The row of the picture that a row of the window shows, if any.
     std::optional<int> picture_row(int row) const;
 
@@ -51,9 +57,6 @@ public:
     }
 
 private:
-    using Strips = std::uint64_t;
-    static constexpr int MOST_STRIPS = 64;
-
     Strips strips(int left, int right) const;
     void paint_strips(int top, int bottom, Strips wanted) const;
     /// Rows that have the same strips are visited together.

@@ -79,10 +79,13 @@ TEST_P(WindowFrameTest, ShowsWhatPaintingEverythingWould) {
     }
     EXPECT_EQ(frame.image().pixels, expected.pixels);
 
+    // In pieces, as a display that repaints only what changed takes it.
     WindowFrame again;
     replay(again);
     std::vector<Pixel> same_order(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
-    again.copy_to(same_order.data(), WINDOW.width, false);
+    for (const PixelArea piece : {PixelArea{70, 0, 200, 61}, PixelArea{0, 61, 200, 120}, PixelArea{0, 0, 70, 61}}) {
+        again.copy_to(same_order.data(), WINDOW.width, false, piece);
+    }
     EXPECT_EQ(same_order, expected.pixels);
 }
 

@@ -192,24 +192,32 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
                 !std::equal(picture->row(row), picture->row(row) + picture->width, shown_.picture.row(row));
         }
     }
-    const auto changed = [&](int row) {
-        if (!comparable || frame.drawn_over(row) || shown_.drawn_over[row]) return true;
+    // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
+    const WindowFrame::Strips all = frame.all_strips();
+    const auto changed = [&](int row) -> WindowFrame::Strips {
+        if (!comparable) return all;
         const std::optional<int> from = frame.picture_row(row);
-        return from && changed_rows[*from] != 0;
+        if (from && changed_rows[*from]) return all;
+        return frame.drawn_over(row) | shown_.drawn_over[row];
     };
     if (SDL_LockSurface(surface) != 0) return;
-    std::vector<SDL_Rect> bands;
+    std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);
     const int pitch = surface->pitch / static_cast<int>(sizeof(Pixel));
+    const int strip = frame.strip_width();
     for (int top = 0; top < size.height;) {
-        if (!changed(top)) {
-            ++top;
-            continue;
-        }
+        const WindowFrame::Strips strips = changed(top);
         int bottom = top + 1;
-        while (bottom < size.height && changed(bottom)) ++bottom;
-        frame.copy_to(onto, pitch, *swap, top, bottom);
-        bands.push_back({0, top, size.width, bottom - top});
+        while (bottom < size.height && changed(bottom) == strips) ++bottom;
+        for (int first = 0; first < WindowFrame::MOST_STRIPS; ++first) {
+            if (!(strips >> first & 1)) continue;
+            int last = first + 1;
+            while (last < WindowFrame::MOST_STRIPS && strips >> last & 1) ++last;
+            const PixelArea part{first * strip, top, std::min(last * strip, size.width), bottom};
+            frame.copy_to(onto, pitch, *swap, part);
+            parts.push_back({part.left, part.top, part.width(), part.height()});
+            first = last;
+        }
         top = bottom;
     }
     SDL_UnlockSurface(surface);
@@ -225,7 +233,7 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     }
     shown_.drawn_over.resize(size.height);
     for (int row = 0; row < size.height; ++row) shown_.drawn_over[row] = frame.drawn_over(row);
-    if (!bands.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), bands.data(), static_cast<int>(bands.size()));
+    if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
 SDL_Texture* SdlWindow::texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size) {

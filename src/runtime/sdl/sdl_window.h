@@ -64,7 +64,7 @@ private:
         Size size;
         Image picture;
         Rect to;
-        std::vector<char> drawn_over;
+        std::vector<WindowFrame::Strips> drawn_over;
         int frames_since_whole = 0;
     } shown_;
 };
