@@ -7,6 +7,13 @@
 namespace vorlani {
 namespace {
 
+// Processors that can do eight pixels at once get a copy of the loop that does.
+#if defined(__x86_64__) && defined(__ELF__)
+#define WIDER_WHERE_IT_CAN __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_WHERE_IT_CAN
+#endif
+
 constexpr unsigned FULL = 255;
 constexpr Pixel RED_AND_BLUE = 0x00FF00FF;
 
@@ -61,8 +68,7 @@ private:
 
 /// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised, and
 /// so is the last: blend() without its branches, which the touch buttons, half seen through, need on every pixel.
-__attribute__((target_clones("avx2", "default"))) void copy_row(Pixel* __restrict onto, const Pixel* __restrict from,
-                                                                int count) {
+WIDER_WHERE_IT_CAN void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
     Pixel see_through = 0;
     for (int x = 0; x < count; ++x) {
         const Pixel solid = from[x] >= OPAQUE ? ~Pixel{0} : 0;
