@@ -7,6 +7,13 @@
 namespace vorlani {
 namespace {
 
+// Processors that can do eight pixels at once get a copy of the loop that does.
+#if defined(__x86_64__) && defined(__ELF__)
+#define WIDER_WHERE_IT_CAN __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_WHERE_IT_CAN
+#endif
+
 constexpr unsigned FULL = 255;
 constexpr Pixel RED_AND_BLUE = 0x00FF00FF;
 
@@ -40,6 +47,11 @@ public:
         if (source >> 24 != 0) blend(below, colored(source), multiply(source >> 24, alpha_));
     }
 
+    /// What paint() blends in, as one pixel with its weight in the top byte.
+    Pixel laid(Pixel source) const {
+        return source >> 24 == 0 ? 0 : (colored(source) & WHITE) | multiply(source >> 24, alpha_) << 24;
+    }
+
 private:
     Color colored(Pixel source) const {
         if (silhouette_) return tint_;
@@ -54,8 +66,9 @@ private:
     bool silhouette_;
 };
 
-/// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised.
-void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+/// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised, and
+/// so is the last: blend() without its branches, which the touch buttons, half seen through, need on every pixel.
+WIDER_WHERE_IT_CAN void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
     Pixel see_through = 0;
     for (int x = 0; x < count; ++x) {
         const Pixel solid = from[x] >= OPAQUE ? ~Pixel{0} : 0;
@@ -63,8 +76,19 @@ void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
         see_through |= from[x] & ~solid;
     }
     if (see_through >> 24 == 0) return;
+    // A tile's row has too few pixels for that to pay.
+    if (count < 32) {
+        for (int x = 0; x < count; ++x) {
+            if (from[x] < OPAQUE) blend(onto[x], from[x], from[x] >> 24);
+        }
+        return;
+    }
     for (int x = 0; x < count; ++x) {
-        if (from[x] < OPAQUE) blend(onto[x], from[x], from[x] >> 24);
+        const Pixel below = onto[x], above = from[x];
+        const unsigned weight = above >> 24;
+        // A weight of 0 leaves the pixel as it was, and 255 puts the colour, as blend() does.
+        const Pixel mixed = mix(below, above, weight);
+        onto[x] = below >> 24 == 0 && weight != 0 ? above : mixed;
     }
 }
 
@@ -90,6 +114,8 @@ std::pair<int, int> source_span(int pixel, double start, double length, int coun
     return {first, std::clamp(round((pixel + 1 - start) * count / length), first + 1, count)};
 }
 
+Pixel swapped_red_blue(Pixel pixel) { return (pixel & ~RED_AND_BLUE) | (pixel >> 16 & FULL) | (pixel & FULL) << 16; }
+
 }  // namespace
 
 PixelArea covered_pixels(Rect shape, PixelArea clip) {
@@ -111,6 +137,7 @@ void fill(const Paintable& target, Rect to, const Ink& ink) {
     const unsigned weight = alpha_byte(ink.alpha);
     const Color color = ink.tint;
     if (area.empty() || weight == 0) return;
+    target.about_to_paint(area);
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel* row = target.image->row(y);
         for (int x = area.left; x < area.right; ++x) row[x] = mix(row[x], color, weight);
@@ -121,6 +148,7 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
     const PixelArea area = covered_pixels(to, target.clip);
     const Brush brush(ink);
     if (area.empty() || part.empty() || brush.invisible()) return;
+    target.about_to_paint(area);
     if (brush.plain() && to.width == part.width() && to.height == part.height()) {
         const int left = part.left + source_at(area.left, to.x, to.width, part.width());
         const int top = part.top + source_at(area.top, to.y, to.height, part.height());
@@ -138,6 +166,19 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
     }
 }
 
+Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, const Ink& ink) {
+    Image laid({std::max(area.width(), 0), std::max(area.height(), 0)});
+    if (laid.pixels.empty() || part.empty()) return laid;
+    const Brush brush(ink);
+    const std::vector<int>& columns = source_columns(area, to, part.width());
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* from = source.row(part.top + source_at(y, to.y, to.height, part.height())) + part.left;
+        Pixel* onto = laid.row(y - area.top);
+        for (int column : columns) *onto++ = brush.laid(from[column]);
+    }
+    return laid;
+}
+
 void blit_turned(const Paintable& target, const Image& source, PixelArea part, Rect to, Point pivot, double degrees,
                  const Ink& ink) {
     const double radians = degrees * std::numbers::pi / 180;
@@ -147,6 +188,7 @@ void blit_turned(const Paintable& target, const Image& source, PixelArea part, R
     const PixelArea area = covered_pixels({pivot.x - reach, pivot.y - reach, 2 * reach, 2 * reach}, target.clip);
     const Brush brush(ink);
     if (part.empty()) return;
+    target.about_to_paint(area);
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             const double dx = x + 0.5 - pivot.x, dy = y + 0.5 - pivot.y;
@@ -162,6 +204,7 @@ void blit_turned(const Paintable& target, const Image& source, PixelArea part, R
 void stretch_opaque(const Paintable& target, const Image& source, Rect to) {
     const PixelArea area = covered_pixels(to, target.clip);
     if (area.empty() || source.pixels.empty()) return;
+    target.about_to_paint(area);
     const std::vector<int>& columns = source_columns(area, to, source.width);
     int previous = -1;
     for (int y = area.top; y < area.bottom; ++y) {
@@ -177,10 +220,48 @@ void stretch_opaque(const Paintable& target, const Image& source, Rect to) {
     }
 }
 
+void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Image* source, Rect to,
+                    bool swap_red_blue) {
+    const Pixel black = BLACK | OPAQUE;
+    const int width = part.width();
+    const PixelArea area = source && !source->pixels.empty() ? covered_pixels(to, part) : PixelArea{};
+    const std::vector<int>& columns = source_columns(area, to, source ? source->width : 1);
+    const int left = area.left - part.left, right = area.right - part.left;
+    int previous = -1;
+    for (int y = part.top; y < part.bottom; ++y, onto += pitch) {
+        if (area.empty() || y < area.top || y >= area.bottom) {
+            std::fill_n(onto, width, black);
+            previous = -1;
+            continue;
+        }
+        const int source_row = source_at(y, to.y, to.height, source->height);
+        if (source_row == previous) {
+            std::copy_n(onto - pitch, width, onto);
+            continue;
+        }
+        previous = source_row;
+        std::fill_n(onto, left, black);
+        std::fill_n(onto + right, width - right, black);
+        const Pixel* from = source->row(source_row);
+        Pixel* pixel = onto + left;
+        if (swap_red_blue) {
+            for (int column : columns) *pixel++ = swapped_red_blue(from[column]);
+        } else {
+            for (int column : columns) *pixel++ = from[column];
+        }
+    }
+}
+
+void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
+    if (!swap_red_blue) return void(std::copy_n(from, count, onto));
+    for (int x = 0; x < count; ++x) onto[x] = swapped_red_blue(from[x]);
+}
+
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink) {
     if (glyph.width == 0 || glyph.height == 0 || to.width <= 0 || to.height <= 0) return;
     const PixelArea area = covered_pixels(to, target.clip);
     const unsigned alpha = alpha_byte(ink.alpha);
+    target.about_to_paint(area);
     for (int x = area.left; x < area.right; ++x) {
         const auto [left, right] = source_span(x, to.x, to.width, glyph.width);
         for (int y = area.top; y < area.bottom; ++y) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "runtime/font.h"
 #include "runtime/image.h"
 
@@ -15,12 +17,28 @@ struct PixelArea {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool empty() const { return right <= left || bottom <= top; }
+    bool operator==(const PixelArea&) const = default;
+};
+
+/// An image whose pixels are made only when something is drawn on them; until then it knows what they would be.
+class PaintedOnDemand {
+public:
+    /// Makes the pixels of the area what they would be, before they are drawn on.
+    virtual void make_pixels(PixelArea area) = 0;
+
+protected:
+    ~PaintedOnDemand() = default;
 };
 
 /// The part of an image that may be painted.
 struct Paintable {
     Image* image = nullptr;
     PixelArea clip;
+    PaintedOnDemand* on_demand = nullptr;
+
+    void about_to_paint(PixelArea area) const {
+        if (on_demand && !area.empty()) on_demand->make_pixels(area);
+    }
 };
 
 struct Ink {
@@ -40,6 +58,16 @@ void blit_turned(const Paintable& target, const Image& source, PixelArea part, R
                  const Ink& ink);
 /// A quicker blit() for a whole image with nothing transparent in it.
 void stretch_opaque(const Paintable& target, const Image& source, Rect to);
+/// The part of a window that shows `source` stretched over `to` on black, as stretch_opaque() would paint it. It goes
+/// to `onto`, the part's top-left pixel, one row every `pitch` pixels; with `swap_red_blue` in the order of a display
+/// that keeps blue in the low byte. Without a source the part is black.
+void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Image* source, Rect to,
+                    bool swap_red_blue);
+/// What blit() would lay on each pixel of `area`, as an image of the area's size. Blitting that pixel for pixel at the
+/// area's corner paints the same, only faster: worth it for a picture drawn at the same place frame after frame.
+Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, const Ink& ink);
+/// The same exchange for ready pixels.
+void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue);
 /// Averages when it shrinks, which is what keeps the large fonts smooth.
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink);
 

@@ -41,9 +41,10 @@ void Canvas::begin_window(Size size) {
     if (automatic_picture) picture_area = fit_picture(size);
     if (!with_pixels_) return;
     if (view_angle != 0) turn_picture();
-    clear(window_, size, BLACK);
-    targets_.front() = whole(window_);
-    if (automatic_picture) stretch_opaque(target(), picture_, picture_area);
+    // Only what is drawn over the picture is painted here; the rest of the window is painted as it is shown.
+    window_->begin(size);
+    targets_.front() = {{&window_->canvas(), {0, 0, size.width, size.height}, window_.get()}};
+    if (automatic_picture) window_->show_picture(picture_, picture_area);
 }
 
 void Canvas::turn_picture() {
@@ -64,11 +65,49 @@ void Canvas::begin_gui() {
 
 void Canvas::end_frame(bool finished) {
     targets_.front() = {};
+    // What was not drawn in this frame is forgotten.
+    std::erase_if(laid_, [](const Laid& laid) { return !laid.used; });
+    for (Laid& laid : laid_) laid.used = false;
     if (!finished) return;
     std::swap(shown_texts_, texts_so_far);
     if (!with_pixels_) return;
     std::swap(shown_, window_);
     sprites.end_frame();
+}
+
+const Image* Canvas::laid_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink) {
+    // The touch buttons and the like, at most.
+    constexpr std::size_t MOST_KEPT = 32;
+    constexpr int MOST_PIXELS = 256 * 256;
+    const Target& onto = target();
+    if (targets_.size() != 1 || onto.on_demand != window_.get()) return nullptr;
+    const PixelArea area = covered_pixels(to, onto.clip);
+    const auto same = [&](const Laid& laid) {
+        return laid.sprite == sprite && laid.frame == frame && laid.part == part && laid.to == to &&
+               laid.clip == onto.clip && laid.tint == ink.tint && laid.alpha == ink.alpha &&
+               laid.silhouette == ink.silhouette;
+    };
+    if (const auto found = std::ranges::find_if(laid_, same); found != laid_.end()) {
+        found->used = true;
+        return &found->pixels;
+    }
+    if (laid_.size() >= MOST_KEPT || area.width() * area.height() > MOST_PIXELS) return nullptr;
+    const auto source = sprites.pixels(sprite, frame, part);
+    laid_.push_back({sprite, frame, part, onto.clip, to, ink.tint, ink.alpha, ink.silhouette,
+                     laid_pixels(source.image, source.part, to, area, ink)});
+    return &laid_.back().pixels;
+}
+
+void Canvas::stretch_picture(Rect to) {
+    const Target& onto = target();
+    const Size window = window_->size();
+    const bool whole_window = onto.on_demand == window_.get() && onto.clip.left == 0 && onto.clip.top == 0 &&
+                              onto.clip.right == window.width && onto.clip.bottom == window.height;
+    if (whole_window) {
+        window_->show_picture(picture_, onto.place(to));
+    } else {
+        stretch_opaque(onto, picture_, onto.place(to));
+    }
 }
 
 void Canvas::push_surface(Image& surface) { targets_.push_back(whole(surface)); }

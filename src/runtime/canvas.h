@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/blit.h"
 #include "runtime/draw.h"
 #include "runtime/sprite_store.h"
+#include "runtime/window_frame.h"
 
 namespace vorlani {
 
@@ -48,6 +50,13 @@ public:
     /// Only a finished frame replaces the one on show.
     void end_frame(bool finished);
 
+    /// The pixels that a sprite drawn on the window lays there, from the last frame when it was drawn the same way, or
+    /// made now. Nothing when there are too many to keep.
+    const Image* laid_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink);
+
+    /// The game picture over `to`, in the current target's coordinates.
+    void stretch_picture(Rect to);
+
     void push_surface(Image& surface);
     void pop_surface() { targets_.pop_back(); }
 
@@ -55,15 +64,28 @@ public:
     bool painting() const { return targets_.back().image != nullptr; }
     const Target& target() const { return targets_.back(); }
     const Image& picture() const { return picture_; }
-    const Image& shown_frame() const { return shown_; }
+    const WindowFrame& shown_frame() const { return *shown_; }
     const std::vector<std::string>& shown_texts() const { return shown_texts_; }
 
 private:
     void turn_picture();
 
     std::vector<Target> targets_{1};
-    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}, window_, shown_, turned_;
+    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}, turned_;
+    std::unique_ptr<WindowFrame> window_ = std::make_unique<WindowFrame>(), shown_ = std::make_unique<WindowFrame>();
     std::vector<std::string> shown_texts_;
+    struct Laid {
+        Sprite sprite;
+        int frame = 0;
+        PixelArea part, clip;
+        Rect to;
+        Color tint = WHITE;
+        double alpha = 1;
+        bool silhouette = false;
+        Image pixels;
+        bool used = true;
+    };
+    std::vector<Laid> laid_;
     bool with_pixels_ = false;
 };
 

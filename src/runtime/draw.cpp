@@ -49,7 +49,18 @@ void put_part(Sprite sprite, double frame, Rect wanted, Point origin, Point at, 
     const Rect to = destination(part, cut_origin, at, look);
     // What is off screen is not even read from the disk.
     if (look.angle == 0 && covered_pixels(to, canvas.target().clip).empty()) return;
-    const auto source = canvas.sprites.pixels(sprite, wrapped_frame(frame, info.frames), part);
+    const int index = wrapped_frame(frame, info.frames);
+    const Ink ink{look.tint, look.alpha, look.silhouette};
+    const bool pixel_for_pixel = to.width == part.width() && to.height == part.height() && ink.alpha >= 1 &&
+                                 ink.tint == WHITE && !ink.silhouette;
+    if (look.angle == 0 && !pixel_for_pixel) {
+        if (const Image* laid = canvas.laid_on_window(sprite, index, part, to, ink)) {
+            const PixelArea area = covered_pixels(to, canvas.target().clip);
+            const Rect at{1.0 * area.left, 1.0 * area.top, 1.0 * area.width(), 1.0 * area.height()};
+            return blit(canvas.target(), *laid, {0, 0, laid->width, laid->height}, at, {});
+        }
+    }
+    const auto source = canvas.sprites.pixels(sprite, index, part);
     put(source.image, source.part, to, at, look);
 }
 
@@ -125,10 +136,10 @@ void draw_image(const Image& image, double x, double y, const Look& look, Point 
 }
 
 void draw_image_stretched(const Image& image, Rect to) {
-    const Canvas& canvas = runtime().canvas();
+    Canvas& canvas = runtime().canvas();
     if (!canvas.painting()) return;
     if (&image == &canvas.picture()) {
-        stretch_opaque(canvas.target(), image, canvas.target().place(to));
+        canvas.stretch_picture(to);
     } else {
         blit(canvas.target(), image, {0, 0, image.width, image.height}, canvas.target().place(to), {});
     }

@@ -10,6 +10,7 @@
 #include "runtime/devices.h"
 #include "runtime/image.h"
 #include "runtime/system.h"
+#include "runtime/window_frame.h"
 
 namespace vorlani {
 
@@ -69,7 +70,7 @@ public:
     /// Asked once, at the start of each frame.
     virtual DeviceState poll_devices() = 0;
     /// Shows a finished frame of the window's size.
-    virtual void present(const Image& frame) = 0;
+    virtual void present(const WindowFrame& frame) = 0;
 
     virtual double milliseconds() const = 0;
     virtual int weekday() const = 0;

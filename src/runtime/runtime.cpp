@@ -69,7 +69,9 @@ void Runtime::step(bool with_pixels) {
 
     mixer_->advance();
     ++frame_;
-    if (with_pixels && !screen().pixels.empty()) platform_.present(screen());
+    if (const WindowFrame& frame = canvas_->shown_frame(); with_pixels && frame.size().width > 0) {
+        platform_.present(frame);
+    }
 }
 
 bool Runtime::update() {
@@ -85,7 +87,7 @@ bool Runtime::draw() {
     return world_->run_drawing(&Entity::draw_gui) && world_->run_drawing(&Entity::draw_gui_late);
 }
 
-const Image& Runtime::screen() const { return canvas_->shown_frame(); }
+const Image& Runtime::screen() const { return canvas_->shown_frame().image(); }
 const std::vector<std::string>& Runtime::drawn_texts() const { return canvas_->shown_texts(); }
 
 }  // namespace vorlani

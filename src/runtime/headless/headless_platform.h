@@ -88,7 +88,7 @@ public:
     std::string asset_folder() const override { return assets; }
 
     DeviceState poll_devices() override;
-    void present(const Image&) override {}
+    void present(const WindowFrame&) override {}
 
     double milliseconds() const override { return static_cast<double>(frames_) * 1000 / FRAMES_PER_SECOND; }
     int weekday() const override { return today; }

@@ -42,7 +42,7 @@ public:
         return last_polled_;
     }
 
-    void present(const Image& frame) override { window_.present(frame); }
+    void present(const WindowFrame& frame) override { window_.present(frame); }
 
     double milliseconds() const override {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
@@ -92,7 +92,9 @@ private:
     std::optional<std::string> run_prompt(Prompt::Kind kind, std::string_view text, std::string_view suggestion = "") {
         Prompt prompt(kind, text, suggestion, last_polled_);
         while (!prompt.answer().has_value()) {
-            present(prompt.paint(settings_.font, window_.size()));
+            WindowFrame frame;
+            frame.show_image(prompt.paint(settings_.font, window_.size()));
+            present(frame);
             SDL_Delay(PROMPT_FRAME_MILLISECONDS);
             const DeviceState state = poll_devices();
             prompt.update(state, input_.typed(), window_.size());

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "runtime/platform.h"
@@ -51,6 +52,7 @@ bool has_graphics_card() {
                                [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
+/// None where a frame is shown more cheaply through the window's own surface.
 SDL_Renderer* create_renderer(SDL_Window* window) {
     // Only X11 can show a frame without OpenGL.
     const bool on_x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
@@ -60,8 +62,18 @@ SDL_Renderer* create_renderer(SDL_Window* window) {
         if (!renderer || !on_x11 || !emulates_opengl(renderer)) return renderer;
         SDL_DestroyRenderer(renderer);
     }
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return nullptr;
+}
+
+/// Whether the display keeps blue in the low byte, as against our red; nothing for an order we do not write.
+std::optional<bool> swaps_red_blue(const SDL_Surface& surface) {
+    switch (surface.format->format) {
+        case SDL_PIXELFORMAT_XRGB8888:
+        case SDL_PIXELFORMAT_ARGB8888: return true;
+        case SDL_PIXELFORMAT_XBGR8888:
+        case SDL_PIXELFORMAT_ABGR8888: return false;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -81,8 +93,9 @@ SdlWindow::SdlWindow(const std::string& title) {
                                    size.height, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) fail_to_open();
     SDL_SetWindowMinimumSize(window_.get(), SCREEN_WIDTH, SCREEN_HEIGHT);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(create_renderer(window_.get()));
-    if (!renderer_) fail_to_open();
+    if (!renderer_ && !SDL_GetWindowSurface(window_.get())) fail_to_open();
     // Only now, because choosing a renderer may close the window and open another.
     SDL_ShowWindow(window_.get());
     // An input method would swallow the keys that steer the game.
@@ -119,11 +132,17 @@ void SdlWindow::set_fullscreen(bool on) {
 
 bool SdlWindow::bordered() const { return !(SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_BORDERLESS); }
 void SdlWindow::set_bordered(bool on) { SDL_SetWindowBordered(window_.get(), on ? SDL_TRUE : SDL_FALSE); }
-void SdlWindow::set_vsync(bool on) { SDL_RenderSetVSync(renderer_.get(), on); }
+void SdlWindow::set_vsync(bool on) {
+    if (renderer_) SDL_RenderSetVSync(renderer_.get(), on);
+}
 
 void SdlWindow::measure() {
     Size real;
-    SDL_GetRendererOutputSize(renderer_.get(), &real.width, &real.height);
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_.get(), &real.width, &real.height);
+    } else {
+        SDL_GetWindowSizeInPixels(window_.get(), &real.width, &real.height);
+    }
     int divisor = 1;
     while ((real.width / divisor) * (real.height / divisor) > MOST_PAINTED_PIXELS) ++divisor;
     size_ = {std::max(real.width / divisor, 1), std::max(real.height / divisor, 1)};
@@ -135,17 +154,129 @@ Point SdlWindow::to_pixels(Point point) const {
     return {point.x * size_.width / std::max(extent.width, 1), point.y * size_.height / std::max(extent.height, 1)};
 }
 
-void SdlWindow::present(const Image& frame) {
-    if (!texture_ || texture_size_ != frame.size()) {
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                         frame.width, frame.height));
-        texture_size_ = frame.size();
+void SdlWindow::present(const WindowFrame& frame) {
+    if (renderer_) return render(frame);
+    paint_surface(frame);
+}
+
+void SdlWindow::paint_surface(const WindowFrame& frame) {
+    // Now and then the whole window goes up, in case the display lost some of it.
+    constexpr int FRAMES_BETWEEN_WHOLE = 60;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) return;
+    const Size size = frame.size();
+    const std::optional<bool> swap = swaps_red_blue(*surface);
+    if (!swap || surface->w != size.width || surface->h != size.height) {
+        // A window larger than what we paint, or a display of another pixel order.
+        shown_ = {};
+        const Image& image = frame.image();
+        SDL_Surface* from =
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
+                                               image.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XBGR8888);
+        if (!from) return;
+        SDL_BlitScaled(from, nullptr, surface, nullptr);
+        SDL_FreeSurface(from);
+        SDL_UpdateWindowSurface(window_.get());
+        return;
     }
-    const int pitch = frame.width * static_cast<int>(sizeof(Pixel));
+
+    // Rows that show the same as last time are left as they are.
+    const Image* picture = frame.picture();
+    const bool comparable = picture && shown_.pixels == surface->pixels && shown_.size == size &&
+                            shown_.picture.size() == picture->size() && shown_.to == frame.picture_to() &&
+                            ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
+    std::vector<char> changed_rows(picture ? picture->height : 0, 1);
+    if (comparable) {
+        for (int row = 0; row < picture->height; ++row) {
+            changed_rows[row] =
+                !std::equal(picture->row(row), picture->row(row) + picture->width, shown_.picture.row(row));
+        }
+    }
+    // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
+    const WindowFrame::Strips all = frame.all_strips();
+    const auto changed = [&](int row) -> WindowFrame::Strips {
+        if (!comparable) return all;
+        const std::optional<int> from = frame.picture_row(row);
+        if (from && changed_rows[*from]) return all;
+        return frame.drawn_over(row) | shown_.drawn_over[row];
+    };
+    if (SDL_LockSurface(surface) != 0) return;
+    std::vector<SDL_Rect> parts;
+    auto* const onto = static_cast<Pixel*>(surface->pixels);
+    const int pitch = surface->pitch / static_cast<int>(sizeof(Pixel));
+    const int strip = frame.strip_width();
+    for (int top = 0; top < size.height;) {
+        const WindowFrame::Strips strips = changed(top);
+        int bottom = top + 1;
+        while (bottom < size.height && changed(bottom) == strips) ++bottom;
+        for (int first = 0; first < WindowFrame::MOST_STRIPS; ++first) {
+            if (!(strips >> first & 1)) continue;
+            int last = first + 1;
+            while (last < WindowFrame::MOST_STRIPS && strips >> last & 1) ++last;
+            const PixelArea part{first * strip, top, std::min(last * strip, size.width), bottom};
+            frame.copy_to(onto, pitch, *swap, part);
+            parts.push_back({part.left, part.top, part.width(), part.height()});
+            first = last;
+        }
+        top = bottom;
+    }
+    SDL_UnlockSurface(surface);
+
+    if (!comparable) shown_.frames_since_whole = 0;
+    shown_.pixels = surface->pixels;
+    shown_.size = size;
+    shown_.to = frame.picture_to();
+    if (picture) {
+        shown_.picture = *picture;
+    } else {
+        shown_.picture = {};
+    }
+    shown_.drawn_over.resize(size.height);
+    for (int row = 0; row < size.height; ++row) shown_.drawn_over[row] = frame.drawn_over(row);
+    if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
+}
+
+SDL_Texture* SdlWindow::texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size) {
+    if (!texture || made != size) {
+        texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                        size.width, size.height));
+        made = size;
+    }
+    return texture.get();
+}
+
+void SdlWindow::render(const WindowFrame& frame) {
+    SDL_Renderer* renderer = renderer_.get();
+    const Size size = frame.size();
+    Size output;
+    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+    SDL_RenderSetScale(renderer, 1.0F * output.width / size.width, 1.0F * output.height / size.height);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
     // A texture can be lost with the graphics device; the next frame then makes a new one.
-    if (SDL_UpdateTexture(texture_.get(), nullptr, frame.pixels.data(), pitch) != 0) return texture_.reset();
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
-    SDL_RenderPresent(renderer_.get());
+    if (const Image* picture = frame.picture()) {
+        SDL_Texture* shown = texture(picture_texture_, picture_texture_size_, picture->size());
+        const int pitch = picture->width * static_cast<int>(sizeof(Pixel));
+        if (!shown || SDL_UpdateTexture(shown, nullptr, picture->pixels.data(), pitch) != 0) {
+            return picture_texture_.reset();
+        }
+        const Rect to = frame.picture_to();
+        const SDL_FRect onto{static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.width),
+                             static_cast<float>(to.height)};
+        SDL_RenderCopyF(renderer, shown, nullptr, &onto);
+    }
+    // Only the parts that something was drawn on go up from here.
+    bool lost = false;
+    frame.each_part([&](PixelArea part, bool painted) {
+        if (!painted || lost) return;
+        SDL_Texture* parts = texture(window_texture_, window_texture_size_, size);
+        const SDL_Rect area{part.left, part.top, part.width(), part.height()};
+        const int pitch = size.width * static_cast<int>(sizeof(Pixel));
+        lost = !parts || SDL_UpdateTexture(parts, &area, frame.painted_pixel(part.left, part.top), pitch) != 0;
+        if (!lost) SDL_RenderCopy(renderer, parts, &area, &area);
+    });
+    if (lost) return window_texture_.reset();
+    SDL_RenderPresent(renderer);
 }
 
 }  // namespace vorlani

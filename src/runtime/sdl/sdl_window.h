@@ -4,13 +4,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/image.h"
 #include "runtime/system.h"
+#include "runtime/window_frame.h"
 
 namespace vorlani {
 
-/// The window, and the texture through which our finished frames reach it.
+/// The window, and the way our finished frames reach it: with a graphics card the game picture and the rows drawn over
+/// it go up as textures, and the card enlarges them; without one, they are painted straight into the window's surface.
 class SdlWindow : public Window {
 public:
     /// Throws when there is no display.
@@ -31,7 +34,7 @@ public:
     void measure();
     /// From the coordinates of SDL's events to the pixels of size().
     Point to_pixels(Point point) const;
-    void present(const Image& frame);
+    void present(const WindowFrame& frame);
 
 private:
     struct Video {
@@ -45,12 +48,25 @@ private:
     };
 
     int display() const;
+    void paint_surface(const WindowFrame& frame);
+    void render(const WindowFrame& frame);
+    /// One that holds pixels of that size, made anew when the size changes.
+    SDL_Texture* texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size);
 
     Video video_;
     std::unique_ptr<SDL_Window, Destroy> window_;
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
-    std::unique_ptr<SDL_Texture, Destroy> texture_;
-    Size size_, texture_size_;
+    std::unique_ptr<SDL_Texture, Destroy> picture_texture_, window_texture_;
+    Size size_, picture_texture_size_, window_texture_size_;
+    /// What the window's surface shows, so that the next frame only repaints what has changed.
+    struct Shown {
+        const void* pixels = nullptr;
+        Size size;
+        Image picture;
+        Rect to;
+        std::vector<WindowFrame::Strips> drawn_over;
+        int frames_since_whole = 0;
+    } shown_;
 };
 
 }  // namespace vorlani

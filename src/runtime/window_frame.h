@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "runtime/blit.h"
+#include "runtime/image.h"
+
+namespace vorlani {
+
+/// A frame of the window: the game picture enlarged onto black, with whatever is drawn over it. Only the parts that
+/// something is drawn on are painted here, in strips of a row; the rest goes from the picture straight to the display.
+class WindowFrame : public PaintedOnDemand {
+public:
+    /// Black, with nothing painted.
+    void begin(Size size);
+    /// The picture lies over `to`, in window pixels, on top of what is there.
+    void show_picture(const Image& picture, Rect to);
+    /// A finished picture of the window's size.
+    void show_image(const Image& image);
+
+    void make_pixels(PixelArea area) override;
+
+    Size size() const { return size_; }
+    /// The image to draw on. Its pixels are right only where they are painted.
+    Image& canvas() { return window_; }
+    /// The whole frame, painted in full.
+    const Image& image() const;
+
+    /// Puts the area of the frame on rows of `pitch` pixels from `onto`, which is the frame's first row, with blue in
+    /// the low byte when `swap_red_blue`.
+    void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const;
+    void copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue) const {
+        copy_to(onto, pitch, swap_red_blue, {0, 0, size_.width, size_.height});
+    }
+
+    /// The window is cut into upright strips; each bit of these stands for one, from the left.
+    using Strips = std::uint64_t;
+    static constexpr int MOST_STRIPS = 64;
+    int strip_width() const { return strip_width_; }
+    Strips all_strips() const { return strips(0, size_.width); }
+    /// Those that something is drawn on in that row.
+    Strips drawn_over(int row) const { return painted_[row]; }
+    /// The row of the picture that a row of the window shows, if any.
+    std::optional<int> picture_row(int row) const;
+
+    /// For a display that enlarges by itself: the picture, where it goes, and the painted parts.
+    const Image* picture() const { return has_picture_ ? &picture_ : nullptr; }
+    Rect picture_to() const { return to_; }
+    const Pixel* painted_pixel(int x, int y) const { return window_.row(y) + x; }
+    /// Calls `visit(area, painted)` for parts that together cover the frame once.
+    template <typename Visit>
+    void each_part(Visit visit) const {
+        each_part(
+            0, size_.height, [this](int row) { return painted_[row]; }, visit);
+    }
+
+private:
+    Strips strips(int left, int right) const;
+    void paint_strips(int top, int bottom, Strips wanted) const;
+    /// Rows that have the same strips are visited together.
+    template <typename Of, typename Visit>
+    void each_part(int top, int bottom, Of strips_of, Visit visit) const {
+        while (top < bottom) {
+            const Strips row = strips_of(top);
+            int end = top + 1;
+            while (end < bottom && strips_of(end) == row) ++end;
+            for (int strip = 0; strip < strip_count_;) {
+                const bool set = row >> strip & 1;
+                int last = strip + 1;
+                while (last < strip_count_ && (row >> last & 1) == set) ++last;
+                visit(PixelArea{strip * strip_width_, top, std::min(last * strip_width_, size_.width), end}, set);
+                strip = last;
+            }
+            top = end;
+        }
+    }
+
+    Size size_;
+    int strip_width_ = 1, strip_count_ = 0;
+    mutable Image window_;
+    /// Per row, the strips that are painted.
+    mutable std::vector<Strips> painted_;
+    Image picture_;
+    Rect to_;
+    bool has_picture_ = false;
+};
+
+}  // namespace vorlani

@@ -1,0 +1,54 @@
+#include "runtime/blit.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlani {
+namespace {
+
+/// Solid, half-seen, nearly clear and clear pixels side by side, in several colours.
+Image mixed_picture(Size size, unsigned seed) {
+    constexpr Pixel ALPHAS[] = {0xFF000000, 0x80000000, 0x03000000, 0};
+    Image image(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const unsigned n = x * 7 + y * 13 + seed;
+            image.row(y)[x] = ALPHAS[n % 4] | (n * 37 & 0xFF) | (n * 91 & 0xFF) << 8 | (n * 53 & 0xFF) << 16;
+        }
+    }
+    return image;
+}
+
+struct Laying {
+    const char* name;
+    Rect to;
+    Ink ink;
+};
+
+class LaidPixelsTest : public testing::TestWithParam<Laying> {};
+
+TEST_P(LaidPixelsTest, PaintPixelForPixelWhatTheBlitWould) {
+    const Image source = mixed_picture({12, 10}, 1);
+    const PixelArea part{1, 2, 11, 9};
+    const Image below = mixed_picture({40, 30}, 5);
+    const PixelArea clip{2, 1, 38, 27};
+
+    Image blitted = below, laid_over = below;
+    blit({&blitted, clip}, source, part, GetParam().to, GetParam().ink);
+    const PixelArea area = covered_pixels(GetParam().to, clip);
+    const Image laid = laid_pixels(source, part, GetParam().to, area, GetParam().ink);
+    blit({&laid_over, clip}, laid, {0, 0, laid.width, laid.height},
+         {1.0 * area.left, 1.0 * area.top, 1.0 * area.width(), 1.0 * area.height()}, {});
+
+    EXPECT_EQ(laid_over.pixels, blitted.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inks, LaidPixelsTest,
+                         testing::Values(Laying{"enlarged", {3.5, 2.25, 25, 17.5}, {}},
+                                         Laying{"shrunk_and_faded", {5, 4, 7.3, 5.1}, {WHITE, 0.45}},
+                                         Laying{"tinted", {0, 0, 20, 14}, {0x40C0FF, 0.8}},
+                                         Laying{"silhouette", {10, 6, 20, 14}, {0x102030, 1, true}},
+                                         Laying{"mirrored_past_the_clip", {45, -3, -30, 21}, {WHITE, 0.6}}),
+                         [](const testing::TestParamInfo<Laying>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace vorlani
