@@ -22,6 +22,8 @@ constexpr double PICTURE_SCALE = 1.45;
 constexpr double RESTING_ALPHA = 0.6;
 constexpr double FADE_STEP = 0.005;
 
+bool awaits_answer() { return scene_running() ? scene_offers_choice() : conversation_asks_yes_no(); }
+
 bool answers_choices(TouchKind kind) { return exists_in_list(kind, TOUCH_UP, TOUCH_DOWN, TOUCH_CONFIRM); }
 
 bool serves_menu_screen(TouchKind kind) {
@@ -69,7 +71,7 @@ bool Button::wanted_on_screen() {
     if (room == rm_prologue && !prologue_needs_touch_buttons()) return false;
 
     if (in_conversation()) {
-        full_screen_enter = !(scene_running() ? scene_offers_choice() : conversation_asks_yes_no());
+        full_screen_enter = !awaits_answer();
         if (full_screen_enter || !answers_choices(kind)) return false;
     }
     if (!serves_menu_screen(kind)) return false;
@@ -86,6 +88,8 @@ bool touch_buttons_shown() {
     const Button* button = first<Button>();
     return button && button->shown && !input_state.USING_GAMEPAD;
 }
+
+bool touch_buttons_over_dialogue() { return touch_buttons_shown() && awaits_answer(); }
 
 void ensure_touch_buttons(double depth, TouchKind last) {
     if (!edition.MOBILE) return;

@@ -41,6 +41,9 @@ Box touch_button_area(TouchKind kind);
 
 /// The touch buttons lie over the lower corners, so whatever is drawn there had better make way while they show.
 bool touch_buttons_shown();
+/// Whether up, down and confirm are drawn over the dialogue box: while it waits for an answer. On its other pages a tap
+/// anywhere goes on, and no button is drawn.
+bool touch_buttons_over_dialogue();
 
 /// On the mobile edition, when there are no buttons, makes the kinds up to `last`; else puts those there at `depth`.
 void ensure_touch_buttons(double depth, TouchKind last = TOUCH_PAD_TOGGLE);

@@ -64,10 +64,12 @@ void draw_page(const Talker& talker) {
 
 }  // namespace
 
-SpeakerPlaces speaker_places() {
-    if (touch_buttons_shown()) return {TEXTBOX_NAMED_ASIDE, SIGN_RAISE_ASIDE, PORTRAIT_LEFT_ASIDE};
+SpeakerPlaces speaker_places(bool aside) {
+    if (aside) return {TEXTBOX_NAMED_ASIDE, SIGN_RAISE_ASIDE, PORTRAIT_LEFT_ASIDE};
     return {TEXTBOX_NAMED, 0, PORTRAIT_LEFT};
 }
+
+SpeakerPlaces speaker_places() { return speaker_places(touch_buttons_over_dialogue()); }
 
 std::string_view Talker::page() const {
     return msg >= 0 && msg < std::ssize(dialogue) ? dialogue[msg] : std::string_view();

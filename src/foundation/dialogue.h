@@ -25,14 +25,16 @@ enum TextboxFrame {
 };
 
 /// Where a box shows who speaks, in pixels of the picture: its frame with the name sign, how much higher the name goes
-/// than on the plain sign, and the left edge of the speaker's card. While the touch buttons show, the card and the
-/// sign keep clear of them.
+/// than on the plain sign, and the left edge of the speaker's card. While the touch buttons are drawn over the box, the
+/// card and the sign keep clear of them; on every other page they stay in their usual places.
 struct SpeakerPlaces {
     TextboxFrame named_frame = TEXTBOX_NAMED;
     double name_raise = 0;
     double portrait_x = 0;
 };
+/// Aside only while the box waits for an answer with the touch buttons shown.
 SpeakerPlaces speaker_places();
+SpeakerPlaces speaker_places(bool aside);
 
 /// What the dialogue box shows of whoever speaks. The talking entities derive from it and turn the pages themselves.
 struct Talker {

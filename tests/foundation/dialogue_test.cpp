@@ -143,12 +143,11 @@ TEST_F(Dialogue, KoreanLinesHaveTheAirOfEnglishOnes) {
     EXPECT_GE(korean.between, 2);
 }
 
-TEST_F(Dialogue, WhileTheTouchButtonsShowTheSpeakerKeepsClearOfThem) {
+TEST_F(Dialogue, AsideTheSpeakerKeepsClearOfTheTouchButtons) {
     edition.MOBILE = true;
     ensure_touch_buttons(0);
     step();
-    const SpeakerPlaces speaker = speaker_places();
-    EXPECT_EQ(speaker.named_frame, TEXTBOX_NAMED_ASIDE);
+    const SpeakerPlaces speaker = speaker_places(true);
     const SpriteInfo& card = sprite_info(spr_character_portraits_dialogue);
     ASSERT_GT(card.width, 0);
     // The card stands 7 pixels higher above a taller box. The sign's panel, as drawn on the plain box, rises with it.
@@ -160,8 +159,6 @@ TEST_F(Dialogue, WhileTheTouchButtonsShowTheSpeakerKeepsClearOfThem) {
             EXPECT_FALSE(sign.overlaps(touch_button_area(kind))) << kind;
         }
     }
-    for (Button* button : all<Button>()) button->shown = false;
-    EXPECT_EQ(speaker_places().named_frame, TEXTBOX_NAMED);
 }
 
 }  // namespace

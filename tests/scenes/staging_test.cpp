@@ -5,6 +5,9 @@
 #include "battle/entry.h"
 #include "content/placements.h"
 #include "data/new_monsters.h"
+#include "foundation/button.h"
+#include "foundation/dialogue.h"
+#include "foundation/edition.h"
 #include "foundation/sound.h"
 #include "foundation/tiles.h"
 #include "overworld/camera.h"
@@ -111,6 +114,34 @@ TEST_F(SceneStaging, ADragonsBattleKeepsItsBackdropAndItsMusicAlthoughItStartsIn
         EXPECT_EQ(game.battle_background, backdrop);
         EXPECT_FALSE(sound_is_playing(sound_state.BGM));
     }
+}
+
+TEST_F(SceneStaging, TheSpeakerMakesWayForTheTouchButtonsOnlyWhileTheyShowOverTheAnswers) {
+    edition.MOBILE = true;
+    ensure_touch_buttons(0);
+    step();
+    const auto frames_of_the_pages = [&] {
+        start_scene(scene_ai_heal_party, START);
+        std::vector<std::pair<bool, TextboxFrame>> pages;
+        for (int frames = 0; scene_running() && frames < TOO_LONG; ++frames) {
+            if (!scene_input_waiting()) {
+                step();
+                continue;
+            }
+            step(5);
+            const std::pair page{scene_offers_choice(), speaker_places().named_frame};
+            if (pages.empty() || pages.back() != page) pages.push_back(page);
+            press_key(KEY_ENTER);
+        }
+        return pages;
+    };
+    using testing::Pair;
+    // Ai's question, the answers with up, down and confirm over the box, and her reply to a no.
+    EXPECT_THAT(frames_of_the_pages(), testing::ElementsAre(Pair(false, TEXTBOX_NAMED), Pair(true, TEXTBOX_NAMED_ASIDE),
+                                                            Pair(false, TEXTBOX_NAMED)));
+    for (Button* button : all<Button>()) button->shown = false;
+    EXPECT_THAT(frames_of_the_pages(),
+                testing::Each(testing::Field(&std::pair<bool, TextboxFrame>::second, TEXTBOX_NAMED)));
 }
 
 TEST_F(SceneStaging, AtTheNorthGateWhatIsToldOfStandsAboveTheTextBox) {
