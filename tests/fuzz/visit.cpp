@@ -46,7 +46,7 @@ void require(bool holds, std::string_view promise) {
 
 Visit::Visit() {
     platform.headless_window.current_size = {SCREEN_WIDTH, SCREEN_HEIGHT};
-    platform.memory_files.saved[game_file(0)] = SMALL_SAVE;
+    platform.memory_files.saved[game_file(0)] = drive::whole_save(SMALL_SAVE);
     game = {};
     launch({.launch = [] { room_goto(rm_houses); }, .build_room = [](Room) {}});
 }
