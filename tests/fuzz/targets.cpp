@@ -88,8 +88,9 @@ void feed_slot(std::string_view input, Depth depth) {
     const std::vector<std::string> pieces = OBC_STRING_SPLIT(input, "\f");
     auto& files = visit.platform.memory_files.saved;
     const std::string twin = game_file(0, SaveKind::AUTO);
-    files[game_file(0)] = drive::whole_save(pieces.empty() ? "" : pieces[0]);
-    if (pieces.size() > 1) files[twin] = pieces.size() > 3 ? pieces[3] : drive::whole_save(pieces[1]);
+    static const std::string whole = drive::whole_save();
+    files[game_file(0)] = whole + (pieces.empty() ? "" : pieces[0]);
+    if (pieces.size() > 1) files[twin] = pieces.size() > 3 ? pieces[3] : whole + pieces[1];
     if (pieces.size() > 2) files[pending_file(0)] = replaced(pieces[2], "{twin}", sha1_hex(files[twin]));
     if (const auto saved = newest_game(0)) (void)read_game(saved->contents);
     if (depth == Depth::READ) return;
