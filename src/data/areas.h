@@ -16,6 +16,8 @@ constexpr int AREA_FIRST_REGION_BORDER = 89;
 constexpr int AREA_SECOND_REGION = 90;
 constexpr int AREA_BATTLE_CASINO = 110;
 constexpr int LAST_AREA = 111;
+/// The frames of spr_battlebacks.
+constexpr int BATTLE_BACKDROPS = 23;
 
 constexpr std::string_view AREA_NOT_SET = "Area not set";
 

@@ -17,9 +17,9 @@ bag_slot* slot_of(int item) {
 void inv_giveitem(int item, int count) {
     if (!is_item(item)) return;
     if (bag_slot* own = slot_of(item)) {
-        own->count += count;
+        own->count = std::min(own->count + count, MAX_ITEM_COUNT);
     } else if (bag_slot* empty = slot_of(NONE)) {
-        *empty = {item, count};
+        *empty = {item, std::min(count, MAX_ITEM_COUNT)};
     }
 }
 

@@ -19,6 +19,9 @@ namespace vorlani {
 
 using CaptureTable = std::array<Capture, monster_count>;
 
+/// More than a whole game earns, and a sum that stays within an int.
+constexpr int MONEY_CAP = 999'999'999;
+
 constexpr CaptureTable nothing_seen() {
     CaptureTable table{};
     table.fill(CAPTURE_UNSEEN);
@@ -38,7 +41,7 @@ struct GameState {
     int follower = NONE;   // a story character walking behind, in place of the lead creature
     int soul_bind = NONE;  // the species bound to walk behind
     int soul_bind_pal = 0;
-    int moni = 500;
+    int moni = 500;  // at most MONEY_CAP
     int badges = 0;
 
     // Where the player is, and how they travel.

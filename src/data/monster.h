@@ -82,6 +82,8 @@ inline int max_hp(const monster_record& mon) { return GET_STAT(mon, STAT_MAX_HP)
 
 /// The experience that completes a level.
 constexpr int exp_needed(int level) { return level * level * level; }
+/// A new creature may start with this much although level 1 needs less; its next gain then takes it up a level.
+constexpr int MOST_STARTING_EXPERIENCE = 4;
 
 /// The species a creature looks like, and whose elements it has in battle.
 int shown_species(const monster_record& mon);

@@ -107,12 +107,14 @@ void make_valid(monster_record& mon) {
         return;
     }
     clamp_growth(mon);
-    mon.experience = std::max(mon.experience, 0.0);
-    mon.hp = std::max(mon.hp, 0.0);
+    mon.experience =
+        std::clamp(mon.experience, 0.0, std::max(exp_needed(mon.level) - 1.0, 1.0 * MOST_STARTING_EXPERIENCE));
+    mon.hp = std::clamp(mon.hp, 0.0, std::max(0.0, static_cast<double>(max_hp(mon))));
     mon.bond = std::clamp(mon.bond, 0, 100);
     if (mon.status < STATUS_BURN || mon.status > STATUS_PARALYZE) mon.status = STATUS_NONE;
     for (MoveSlot& slot : mon.moves) {
         if (!is_move(slot.move)) slot = {};
+        if (!slot.empty()) slot.uses = std::clamp(slot.uses, 0, std::max(0, movedex[slot.move].uses));
     }
 }
 

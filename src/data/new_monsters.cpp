@@ -13,7 +13,7 @@ namespace {
 constexpr int UNIQUE_COLOR_ODDS = 777;
 constexpr int HARD_LEVEL_BONUS = 5;
 
-int roll_experience(int level) { return range(5, exp_needed(level)) - 1; }
+int roll_experience(int level) { return range(MOST_STARTING_EXPERIENCE + 1, exp_needed(level)) - 1; }
 
 PerStat<int> roll_each_affinity(int lowest, int highest) {
     PerStat<int> affinity{};

@@ -27,6 +27,7 @@ namespace vorlani {
 namespace {
 
 constexpr int UI_SAVE_DAMAGED = 731;
+constexpr int UI_AUTOSAVE_DAMAGED = 749;
 /// Leaves room to count on from it.
 constexpr int LAST_SCREENSHOT = 1'000'000'000;
 
@@ -44,6 +45,8 @@ bool write_slot(SaveKind kind) {
     if (game.game_difficulty != DIFFICULTY_HARD) game.hardmode_save = false;
     recount_captures();
     Ini file = Ini::load(game_file(game.save_num, kind));
+    // Only a file that could be loaded passes its other keys on.
+    if (!readable_game(file)) file = Ini{};
     write_game(file);
     return commit_save(game.save_num, kind, file.to_text());
 }
@@ -80,13 +83,6 @@ void reread_settings() {
     game.store_screen = std::min(settings.integer(SETTINGS_SECTION, "Screens", game.store_screen), LAST_SCREENSHOT);
 }
 
-/// Marks a save from before the key existed, so that a later save does not pass it off as a new one.
-void stamp_generation(SavedGame& saved) {
-    if (saved.contents.has(PLAYER_SECTION, "Contact")) return;
-    saved.contents.set(PLAYER_SECTION, "Contact", game.CONTACT);
-    if (!saved.contents.save(saved.file)) debug_log("The save's generation could not be noted.");
-}
-
 void settle_loaded_game() {
     if (store().on_store_device()) game.smooth_camera = false;
     COLLAPSE_PARTY();
@@ -102,10 +98,12 @@ bool restore_slot() {
         show_message(fmt::format("{} ({})", ui_text(UI_SAVE_DAMAGED), saved ? saved->file : game_file(game.save_num)));
         return false;
     }
-    stamp_generation(*saved);
+    // Loading writes no file of the slot. A save from before "Contact" existed keeps reading as the first generation,
+    // and the next save writes that down.
     settle_loaded_game();
     // Without it the first room falls back on the world save, where fewer pick-ups are taken but never more.
     if (saved->registry && !write_file(WORLD_WORKING_FILE, *saved->registry)) debug_log("Some pick-ups will be back.");
+    if (saved->damaged_twin) show_message(fmt::format("{} ({})", ui_text(UI_AUTOSAVE_DAMAGED), *saved->damaged_twin));
     return true;
 }
 

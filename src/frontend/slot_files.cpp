@@ -98,7 +98,12 @@ std::optional<SavedGame> newest_game(int slot) {
     const std::string twin_file = game_file(slot, SaveKind::AUTO);
     if (full.contents.number(PLAYER_SECTION, "Autosave", 0) == 0 || !file_exists(twin_file)) return full;
     SavedGame twin{twin_file, Ini::load(twin_file)};
-    if (play_time(twin.contents) <= play_time(full.contents)) return full;
+    // A twin that has lost its play time may be the newer one.
+    if (twin.contents.has(PLAYER_SECTION, "Time") && play_time(twin.contents) <= play_time(full.contents)) return full;
+    if (!readable_game(twin.contents)) {
+        full.damaged_twin = twin_file;
+        return full;
+    }
     twin.registry = pending ? pending->registry : read_file(world_autosave_file(slot));
     return twin;
 }

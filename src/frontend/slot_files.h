@@ -28,8 +28,10 @@ struct SavedGame {
     Ini contents;
     /// The pick-up registry that goes with it, unless that is simply the slot's world save.
     std::optional<std::string> registry;
+    /// A newer autosave twin that could not be loaded, and was passed over for the slot file.
+    std::optional<std::string> damaged_twin;
 };
-/// Nothing when the slot is empty or cannot be read. It changes no file.
+/// Nothing when the slot is empty. It changes no file.
 std::optional<SavedGame> newest_game(int slot);
 
 /// Stores a game together with the working pick-up registry. Whatever fails, and wherever the power is cut, the slot

@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "data/areas.h"
 #include "data/game_state.h"
 #include "data/monster_fields.h"
 #include "foundation/localization.h"
@@ -23,6 +24,8 @@ constexpr std::string_view SHARE_SECTION = "OBC";
 
 struct Range {
     double lowest, highest;
+    /// Whether a number beyond the range takes its nearest end, rather than keeping the present value.
+    bool clamps = false;
 
     bool holds(double value) const { return value >= lowest && value <= highest; }
 };
@@ -63,7 +66,7 @@ void visit_player_keys(State& state, Options& options, Visit key) {
     key("NX", state.nurse_x, ANY_POSITION);
     key("NY", state.nurse_y, ANY_POSITION);
     key("Story", state.story, ANY_NUMBER);
-    key("Money", state.moni, ANY_NUMBER);
+    key("Money", state.moni, Range{0, MONEY_CAP, true});
     key("Badges", state.badges, Range{0, MAX_BADGES});
     key("Player", state.playable_character, Range{0, PLAYABLE_CHARACTERS - 1});
     key("Temp Player", state.playable_character_temp, Range{NONE, LAST_OUTFIT_ROW});
@@ -75,9 +78,9 @@ void visit_player_keys(State& state, Options& options, Visit key) {
     key("Worldmap", state.worldmap_deets);
     key("Surfing", state.surfing);
     key("Autosave", state.AUTOSAVE);
-    key("Area", state.area, ANY_NUMBER);
+    key("Area", state.area, Range{NONE, LAST_AREA});
     key("Night Time", state.night_time, Range{0, 1});
-    key("Battle BG", state.battle_background, ANY_COUNT);
+    key("Battle BG", state.battle_background, Range{0, BATTLE_BACKDROPS - 1});
     key("Piano", options.PIANO);
     key("Camera", state.smooth_camera);
     key("Battle Toggle", state.battle_toggle);
@@ -161,10 +164,60 @@ void write_share_state(Ini& file) {
 
 // Reading.
 
+/// Saves from before the post-game banner lack its key; "Contact" is read on its own.
+constexpr std::string_view OPTIONAL_PLAYER_KEY = "PG Banner";
+
+bool has_numbered(const Ini& file, std::string_view section, std::string_view stem, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!file.has(section, numbered(stem, i))) return false;
+    }
+    return true;
+}
+
+bool has_player_keys(const Ini& file) {
+    bool whole = true;
+    const OuterOptions options;
+    visit_player_keys(std::as_const(game), options, [&](std::string_view key, double, Range = FLAG) {
+        whole = whole && (file.has(PLAYER_SECTION, key) || key == OPTIONAL_PLAYER_KEY);
+    });
+    return whole && file.has(PLAYER_SECTION, "RM") && file.has(PLAYER_SECTION, "NR") &&
+           file.has(PLAYER_SECTION, "Name");
+}
+
+bool has_share_keys(const Ini& file) {
+    for (const char* key : {"UsedCount", "TutorialsSeen", "SaveUID", "LastBattleCode", "LastBattleName", "OutboxCode",
+                            "CopsPending", "Outbox0"}) {
+        if (!file.has(SHARE_SECTION, key)) return false;
+    }
+    // Before the ledger had its mark, its entries were kept otherwise, and they are not read.
+    const int used = file.has(SHARE_SECTION, "LedgerV2") ? file.integer(SHARE_SECTION, "UsedCount", 0) : 0;
+    const bool outbox_filled = parse_number(file.text(SHARE_SECTION, "Outbox0")) != NONE;
+    return has_numbered(file, SHARE_SECTION, "Used", used) &&
+           (!outbox_filled || has_numbered(file, SHARE_SECTION, "Outbox", TRANSFER_FIELD_COUNT));
+}
+
+/// The writer writes every key, so a file that lacks one was cut short or changed, and would load emptier than it was
+/// saved. Only a save from before the trainers were counted has no such section.
+bool has_every_key(const Ini& file) {
+    if (!has_player_keys(file) || !has_numbered(file, "Quest", "_", QUEST_COUNT) ||
+        !has_numbered(file, "Characters", "_", CHARACTER_COUNT) ||
+        (file.has("Trainers") && !has_numbered(file, "Trainers", "_", TRAINER_COUNT))) {
+        return false;
+    }
+    for (int row = 0; row < MONSTER_ROWS; ++row) {
+        if (!has_numbered(file, numbered("Mon", row), "Mon_stat", MONSTER_FIELD_COUNT)) return false;
+    }
+    return has_numbered(file, "FMon", "FMon_stat", MONSTER_FIELD_COUNT) &&
+           has_numbered(file, "inv0", "Inv", BAG_SLOTS) && has_numbered(file, "inv1", "Inv", BAG_SLOTS) &&
+           has_numbered(file, "Cap_Data", "", monster_count) && file.has("Monsters", "Seen") &&
+           file.has("Monsters", "Caught") && has_share_keys(file);
+}
+
 template <class Number>
 void read_number(const Ini& file, std::string_view section, std::string_view key, Number& target, Range range) {
     const double value = file.number(section, key, target);
-    if (range.holds(value)) target = static_cast<Number>(value);
+    if (range.holds(value) || range.clamps)
+        target = static_cast<Number>(std::clamp(value, range.lowest, range.highest));
 }
 
 /// The number of a species or an item, or NONE; nothing for any other value, which must not pass for an empty row.
@@ -251,7 +304,7 @@ bool read_bag(const Ini& file, Bag& bag) {
         const std::optional<int> item = read_id(file, "inv0", key, ITEM_COUNT);
         if (!item) return false;
         bag[slot].item = *item;
-        read_number(file, "inv1", key, bag[slot].count, ANY_NUMBER);
+        read_number(file, "inv1", key, bag[slot].count, Range{1, MAX_ITEM_COUNT, true});
         if (bag[slot].empty()) bag[slot] = {};
     }
     return true;
@@ -290,6 +343,19 @@ bool read_share_state(const Ini& file, GameState& state) {
     return read_fields(file, SHARE_SECTION, "Outbox", state.obc_outbox, TRANSFER_FIELD_COUNT);
 }
 
+/// Nothing when the file's game cannot be played.
+std::unique_ptr<GameState> read_state(const Ini& file, OuterOptions& options) {
+    auto state = std::make_unique<GameState>(game);
+    const bool playable = has_every_key(file) && read_player(file, *state, options) && read_creatures(file, *state) &&
+                          read_bag(file, state->inv) && read_share_state(file, *state);
+    if (!playable) return nullptr;
+    read_counters(file, "Quest", state->quest);
+    read_counters(file, "Trainers", std::span(state->trainers).first(TRAINER_COUNT));
+    read_counters(file, "Characters", state->characters);
+    read_captures(file, *state);
+    return state;
+}
+
 }  // namespace
 
 void write_game(Ini& file) {
@@ -301,17 +367,15 @@ void write_game(Ini& file) {
     write_share_state(file);
 }
 
-bool read_game(const Ini& file) {
-    const auto state = std::make_unique<GameState>(game);
+bool readable_game(const Ini& file) {
     OuterOptions options;
-    const bool playable = read_player(file, *state, options) && read_creatures(file, *state) &&
-                          read_bag(file, state->inv) && read_share_state(file, *state);
-    if (!playable) return false;
-    read_counters(file, "Quest", state->quest);
-    read_counters(file, "Trainers", std::span(state->trainers).first(TRAINER_COUNT));
-    read_counters(file, "Characters", state->characters);
-    read_captures(file, *state);
+    return read_state(file, options) != nullptr;
+}
 
+bool read_game(const Ini& file) {
+    OuterOptions options;
+    const std::unique_ptr<GameState> state = read_state(file, options);
+    if (!state) return false;
     game = std::move(*state);
     sound_state.PIANO = options.PIANO;
     text_state.hd_font = options.hd_font;

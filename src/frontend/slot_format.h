@@ -15,8 +15,10 @@ constexpr int PLAYABLE_CHARACTERS = 9;
 /// Overwrites the keys of the running game and leaves all others.
 void write_game(Ini& file);
 
-/// Makes the file's game the running one. A number out of its range keeps its present value; an impossible creature,
-/// item or room changes nothing at all, and gives false.
+/// Makes the file's game the running one. A number out of its range keeps its present value or takes the nearest one
+/// in range; a missing key, or an impossible creature, item or room, changes nothing at all, and gives false.
 [[nodiscard]] bool read_game(const Ini& file);
+/// Whether read_game() would take the file, without taking it.
+bool readable_game(const Ini& file);
 
 }  // namespace vorlani

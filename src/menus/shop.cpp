@@ -38,7 +38,7 @@ void keep_only_rod(int kept) {
 
 void buy(shop_slot& slot) {
     const int price = itemdex[slot.item].price;
-    if (game.moni < price || slot.stock <= 0) return;
+    if (game.moni < price || slot.stock <= 0 || inv_count(slot.item) >= MAX_ITEM_COUNT) return;
     game.moni -= price;
     inv_giveitem(slot.item);
     if (slot.stock < STOCK_UNLIMITED) --slot.stock;

@@ -58,7 +58,7 @@ void Pickups::take() {
     }
     if (marked != Marked::TAKEN) return;
     if (item_to_give != NONE) inv_giveitem(item_to_give, item_quantity);
-    if (money_to_give != NONE) game.moni += money_to_give;
+    if (money_to_give != NONE) game.moni = std::min(game.moni + money_to_give, MONEY_CAP);
     sfx(snd_item_found);
     SFX_EMPHASIZE();
     turn_page();

@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <utility>
 
 namespace vorlani {
@@ -44,6 +47,27 @@ void sync_folder(const fs::path& path) {
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
+}
+
+bool process_gone(std::string_view id) {
+    int pid = 0;
+    const auto [end, failed] = std::from_chars(id.data(), id.data() + id.size(), pid);
+    return failed == std::errc{} && end == id.data() + id.size() && pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+/// Drafts of `path` that a copy of the game left when it was cut short. Those of a copy still running stay.
+void remove_stale_drafts(const fs::path& path) {
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code failed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), failed)) {
+        const std::string name = entry.path().filename().string();
+        constexpr std::string_view SUFFIX = ".tmp";
+        if (name.size() <= prefix.size() + SUFFIX.size() || !name.starts_with(prefix) || !name.ends_with(SUFFIX))
+            continue;
+        const std::string_view id =
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - SUFFIX.size());
+        if (process_gone(id)) ::unlink(entry.path().c_str());
+    }
 }
 
 fs::path home_folder() {
@@ -91,6 +115,7 @@ bool DiskFiles::write(std::string_view name, std::string_view bytes) {
         return false;
     }
     sync_folder(path.parent_path());
+    remove_stale_drafts(path);
     return true;
 }
 

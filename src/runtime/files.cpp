@@ -29,9 +29,9 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+        const bool crlf = text.substr(line.size()).starts_with("\r\n");
+        text.remove_prefix(std::min(line.size() + (crlf ? 2 : 1), text.size()));
         lines.push_back(line);
     }
     return lines;

@@ -15,7 +15,8 @@ public:
     Ini(Ini&&) noexcept;
     Ini& operator=(Ini&&) noexcept;
 
-    /// A missing file is an empty one, and lines that make no sense are passed over.
+    /// A missing file is an empty one, and lines that make no sense are passed over. UTF-16 with its byte-order mark
+    /// reads as the same text in UTF-8.
     static Ini load(std::string_view file);
     static Ini parse(std::string_view text);
     [[nodiscard]] bool save(std::string_view file) const;

@@ -1,6 +1,10 @@
 #include "data/areas.h"
 
+#include <algorithm>
 #include <map>
+
+#include "foundation/sprites.h"
+#include "runtime/sprite.h"
 
 #include "support/game_fixture.h"
 
@@ -48,6 +52,13 @@ TEST_F(Areas, TheBackdropFollowsTheCurrentAreaAndTheNightButNotNameLookups) {
     EXPECT_EQ(area_name(game.area), AREA_NOT_SET);
     EXPECT_EQ(area_music(), snd_rural_02);
     EXPECT_EQ(game.battle_background, 12);
+}
+
+TEST_F(Areas, EveryBackdropIsAFrameOfTheBackdropSheet) {
+    EXPECT_EQ(sprite_info(spr_battlebacks).frames, BATTLE_BACKDROPS) << "a save's backdrop is held within them";
+    for (const area_entry& area : area_table()) {
+        EXPECT_LT(std::max(area.day_backdrop, area.night_backdrop), BATTLE_BACKDROPS) << area.id;
+    }
 }
 
 TEST_F(Areas, OnlyCrossingTheRegionBorderMovesTheRestPoint) {

@@ -1,14 +1,19 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/moves.h"
 #include "data/new_monsters.h"
 #include "data/party.h"
+#include "drive/saves.h"
 #include "foundation/localization.h"
 #include "foundation/sound.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/save_indicator.h"
+#include "frontend/slot_screen.h"
 #include "frontend/trading.h"
 #include "overworld/camera.h"
 #include "overworld/creatures.h"
+#include "runtime/utf8.h"
 
 namespace vorlani {
 namespace {
@@ -16,6 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using Saving = FrontendFixture;
+using drive::whole_save;
 
 /// Every value differs from its start value.
 constexpr const char* HAND_WRITTEN = R"([Player]
@@ -99,15 +105,19 @@ CopsPending=1
 )";
 
 TEST_F(Saving, AFileWrittenByHandLoadsAndKeepsItsValuesThroughASave) {
-    put_file("save2.sav", HAND_WRITTEN);
+    Ini from_before_contact = Ini::parse(whole_save(HAND_WRITTEN));
+    from_before_contact.erase("Player", "Contact");
+    from_before_contact.erase("OBC", "LedgerV2");
+    put_file("save2.sav", from_before_contact.to_text());
+    const auto files = disk.saved;
     ASSERT_TRUE(restart_and_load(2));
+    EXPECT_TRUE(disk.saved == files) << "loading writes nothing";
     EXPECT_EQ(game.curr_rm, rm_caves);
     EXPECT_EQ((Point{game.start_x, game.start_y}), (Point{2704, 3392}));
     EXPECT_EQ(game.moni, 1500);
     EXPECT_TRUE(sound_state.PIANO && text_state.hd_font);
     EXPECT_EQ(game.CONTACT, 1);
-    EXPECT_EQ(Ini::load("save2.sav").number("Player", "Contact", 0), 1);
-    EXPECT_EQ(game.inv[0], bag_slot{});
+    EXPECT_EQ(game.inv[0], GameState{}.inv[0]);
     EXPECT_EQ(inv_count(21), 4);
     EXPECT_EQ(game.capture_data[5], CAPTURE_CAUGHT);
     EXPECT_EQ(game.capture_data[117], CAPTURE_CAUGHT);
@@ -127,6 +137,7 @@ TEST_F(Saving, AFileWrittenByHandLoadsAndKeepsItsValuesThroughASave) {
             EXPECT_EQ(written.number(section, key, 0.5), given.number(section, key, 0.5)) << key;
         }
     }
+    EXPECT_EQ(written.number("Player", "Contact", 0), 1);
     EXPECT_EQ(written.text("Player", "NR"), "rm_worldmap");
     EXPECT_EQ(written.text("OBC", "SaveUID"), "00123456");
 }
@@ -137,9 +148,9 @@ TEST_F(Saving, AFullCollectionAndATradeUnderWayComeBackEqual) {
     game.monsters[2].hp = 1.0 / 3;
     game.flight_mon = game.monsters[9];
     game.obc_used_codes = {"0000000001", "1e10000000"};
-    put_file("save.sav", "[Notes]\nKeep=me\n");
     ASSERT_TRUE(OBC_SEND_MONSTER(1).ok);
     const GameState before = game;
+    disk.saved.at("save.sav") += "[Notes]\nKeep=\"me\"\n";
     const std::string first_text = disk.saved.at("save.sav");
 
     ASSERT_TRUE(restart_and_load());
@@ -155,8 +166,8 @@ TEST_F(Saving, AFullCollectionAndATradeUnderWayComeBackEqual) {
 
 TEST_F(Saving, OptionsOutOfRangeTakeTheirDefaults) {
     put_file("save.sav",
-             "[Player]\nPlayer=9\nParty UI=-1\nMove Delay=1e30\nGame Difficulty=hard\nSoultie=144\nX=nan\n"
-             "NR=rm_nowhere\nNX=999\n[OBC]\nLedgerV2=1\nUsedCount=2000000000\n");
+             whole_save("[Player]\nPlayer=9\nParty UI=-1\nMove Delay=1e30\nGame Difficulty=hard\nSoultie=144\nX=nan\n"
+                        "NR=rm_nowhere\nNX=999\nBattle BG=1e9\nArea=112\n"));
     ASSERT_TRUE(restart_and_load());
     const GameState start;
     EXPECT_EQ(game.playable_character, start.playable_character);
@@ -167,7 +178,35 @@ TEST_F(Saving, OptionsOutOfRangeTakeTheirDefaults) {
     EXPECT_EQ(game.start_x, 144);
     EXPECT_EQ(game.nurse_room, start.nurse_room);
     EXPECT_EQ(game.nurse_x, start.nurse_x);
-    EXPECT_LE(game.obc_used_codes.size(), 2u);
+    EXPECT_EQ(game.battle_background, start.battle_background);
+    EXPECT_EQ(game.area, start.area);
+}
+
+TEST_F(Saving, NumbersOutOfRangeTakeTheNearestInRange) {
+    const auto moves_of = [](int move) {
+        std::string keys;
+        for (int slot = 0; slot < MOVE_SLOTS; ++slot) keys += fmt::format("Mon_stat{}={}\n", 10 + slot, move);
+        return keys;
+    };
+    put_file("save.sav",
+             whole_save("[Player]\nMoney=-1\n[Mon0]\nMon_stat0=9\nMon_stat1=5\nMon_stat2=1e8\nMon_stat3=1e8\n" +
+                        moves_of(0) +
+                        "Mon_stat14=1e8\nMon_stat15=-1e8\nMon_stat16=-1\nMon_stat17=3\n"
+                        "[Mon1]\nMon_stat0=9\nMon_stat1=1\nMon_stat2=-5\nMon_stat3=-2\n" +
+                        moves_of(1) + "[inv0]\nInv0=1\nInv1=2\nInv2=3\n[inv1]\nInv0=-1\nInv1=0\nInv2=99999\n"));
+    ASSERT_TRUE(restart_and_load());
+    EXPECT_EQ(game.moni, 0);
+    const monster_record &high = game.monsters[0], &low = game.monsters[1];
+    EXPECT_EQ(high.experience, exp_needed(5) - 1);
+    EXPECT_EQ(high.hp, max_hp(high));
+    EXPECT_THAT(high.moves, ElementsAre(MoveSlot{0, movedex[0].uses}, MoveSlot{0, 0}, MoveSlot{0, 0}, MoveSlot{0, 3}));
+    EXPECT_EQ(low.experience, 0);
+    EXPECT_EQ(low.hp, 0);
+    EXPECT_THAT((std::array{game.inv[0].count, game.inv[1].count, game.inv[2].count}), ElementsAre(1, 1, 99));
+
+    put_file("save.sav", whole_save("[Player]\nMoney=1e12\n"));
+    ASSERT_TRUE(restart_and_load());
+    EXPECT_EQ(game.moni, MONEY_CAP);
 }
 
 TEST_F(Saving, ABadCreatureItemOrRoomRefusesTheLoadAndChangesNothing) {
@@ -181,9 +220,11 @@ TEST_F(Saving, ABadCreatureItemOrRoomRefusesTheLoadAndChangesNothing) {
              "[FMon]\nFMon_stat0=9\nFMon_stat1=0",
              "[OBC]\nOutbox0=-2",
              "[inv0]\nInv3=69",
+             "[OBC]\nLedgerV2=1\nUsedCount=2",
+             "[OBC]\nOutbox0=5",
          }) {
         SCOPED_TRACE(damage);
-        put_file("save.sav", std::string("[Player]\nMoney=7\nPiano=1\n") + damage);
+        put_file("save.sav", whole_save(std::string("[Player]\nMoney=7\nPiano=1\n") + damage));
         const auto files = disk.saved;
         platform.messages.clear();
         EXPECT_FALSE(restart_and_load());
@@ -194,15 +235,163 @@ TEST_F(Saving, ABadCreatureItemOrRoomRefusesTheLoadAndChangesNothing) {
     }
 }
 
+std::string in_utf16(std::string_view text, bool little_end) {
+    std::string bytes = little_end ? "\xFF\xFE" : "\xFE\xFF";
+    const auto put = [&](char32_t unit) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        bytes += little_end ? std::string{low, high} : std::string{high, low};
+    };
+    for (char32_t code : to_code_points(text)) {
+        if (code < 0x10000) {
+            put(code);
+        } else {
+            put(0xD800 + ((code - 0x10000) >> 10));
+            put(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+class DamagedSaves : public Saving {
+public:
+    /// Every part of the file holds something of this game.
+    std::string played_save() {
+        ADD_PLAYER_MONSTER(13, 22);
+        ADD_PLAYER_MONSTER(140, 101);
+        game.monsters[40] = game.monsters[0];
+        game.monsters[1].nickname = "ポチ";
+        inv_giveitem(21, 7);
+        game.moni = 123'450;
+        game.quest[QUEST_MAIN] = 19;
+        game.characters[98] = 2;
+        EXPECT_TRUE(save());
+        return disk.saved.at("save.sav");
+    }
+
+    void expect_refused_untouched(const std::string& text, std::string_view kind) {
+        SCOPED_TRACE(kind);
+        put_file("save.sav", text);
+        const auto files = disk.saved;
+        platform.messages.clear();
+        EXPECT_FALSE(restart_and_load());
+        EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save.sav")));
+        EXPECT_EQ(game.moni, GameState{}.moni);
+        EXPECT_TRUE(disk.saved == files);
+    }
+};
+
+TEST_F(DamagedSaves, AFileThatLacksAnyKeyIsRefused) {
+    const std::pair<const char*, const char*> lost_keys[] = {
+        {"Player", "Money"},    {"Player", "Name"},    {"Player", "RM"},      {"Quest", "_98"},
+        {"Trainers", "_0"},     {"Characters", "_40"}, {"Mon0", "Mon_stat3"}, {"Mon365", "Mon_stat32"},
+        {"FMon", "FMon_stat0"}, {"inv0", "Inv98"},     {"inv1", "Inv0"},      {"Cap_Data", "143"},
+        {"Monsters", "Caught"}, {"OBC", "Outbox0"},    {"OBC", "SaveUID"},
+    };
+    for (const auto& [section, key] : lost_keys) {
+        Ini file = Ini::parse(whole_save());
+        file.erase(section, key);
+        expect_refused_untouched(file.to_text(), fmt::format("{} {}", section, key));
+    }
+
+    Ini from_before_them = Ini::parse(whole_save("[Player]\nMoney=7\n"));
+    from_before_them.erase("Trainers");
+    from_before_them.erase("Player", "PG Banner");
+    from_before_them.erase("OBC", "LedgerV2");
+    put_file("save.sav", from_before_them.to_text());
+    EXPECT_TRUE(restart_and_load());
+    EXPECT_EQ(game.moni, 7);
+}
+
+TEST_F(DamagedSaves, CutFlippedOrBinaryFilesAreRefusedAndLeftAsTheyAre) {
+    const std::string plain = played_save();
+    std::string binary(plain.size(), '\0');
+    for (std::size_t at = 0; at < binary.size(); ++at) binary[at] = static_cast<char>(at * 7919 % 251);
+    const std::pair<std::string, std::string> damaged[] = {
+        {"empty", ""},
+        {"zeros", std::string(plain.size(), '\0')},
+        {"binary", binary},
+        {"no line breaks", replaced(plain, "\n", "")},
+        {"a tenth", plain.substr(0, plain.size() / 10)},
+        {"half", plain.substr(0, plain.size() / 2)},
+        {"all but the last line", plain.substr(0, plain.rfind('\n', plain.size() - 2) + 1)},
+        {"all but two letters", plain.substr(0, plain.size() - 3)},
+        {"a key's name", replaced(plain, "Mon_stat12=", "Mon_stbt12=")},
+        {"a section's name", replaced(plain, "[inv1]", "[inw1]")},
+        {"a text's quote", replaced(plain, "Inv3=\"-1\"", "Inv3=\"-1")},
+        {"a digit", replaced(plain, "Mon_stat1=\"22\"", "Mon_stat1=\"2:\"")},
+    };
+    for (const auto& [kind, text] : damaged) {
+        ASSERT_NE(text, plain) << kind;
+        expect_refused_untouched(text, kind);
+    }
+}
+
+TEST_F(DamagedSaves, AFileThatAnEditorStoredAnotherWayLoadsTheSameAndStays) {
+    const std::string plain = played_save();
+    ASSERT_TRUE(restart_and_load());
+    const GameState saved = game;
+    const std::pair<std::string, std::string> stored[] = {
+        {"CRLF", replaced(plain, "\n", "\r\n")},
+        {"CR", replaced(plain, "\n", "\r")},
+        {"byte-order mark", "\xEF\xBB\xBF" + plain},
+        {"UTF-16LE", in_utf16(plain, true)},
+        {"UTF-16BE", in_utf16(replaced(plain, "\n", "\r\n"), false)},
+    };
+    for (const auto& [kind, text] : stored) {
+        SCOPED_TRACE(kind);
+        put_file("save.sav", text);
+        ASSERT_TRUE(restart_and_load());
+        EXPECT_TRUE(game.monsters == saved.monsters);
+        EXPECT_EQ(game.inv, saved.inv);
+        EXPECT_EQ(game.moni, saved.moni);
+        EXPECT_EQ(game.quest, saved.quest);
+        EXPECT_EQ(game.characters, saved.characters);
+        EXPECT_EQ(disk.saved.at("save.sav"), text);
+    }
+}
+
+TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
+    put_file("save1.sav", whole_save("[Player]\nAutosave=1\nTime=9\nMoney=5\n"));
+    put_file("world_save_autosave1.sav", "[rm_caves]\n");
+    const std::string sound_twin = Ini::parse(whole_save("[Player]\nTime=10\nMoney=7\n")).to_text();
+    const std::string damaged_twins[] = {
+        sound_twin.substr(0, sound_twin.size() / 2),
+        std::string(64, '\0'),
+        whole_save("[Player]\nTime=10\n[Mon0]\nMon_stat0=fox\n"),
+    };
+    for (const std::string& twin : damaged_twins) {
+        put_file("save_autosave1.sav", twin);
+        const auto files = disk.saved;
+        platform.messages.clear();
+        ASSERT_TRUE(restart_and_load(1));
+        EXPECT_EQ(game.moni, 5);
+        EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save_autosave1.sav")));
+        EXPECT_TRUE(disk.saved == files);
+        EXPECT_EQ(summarize_slot(1).play_time, "0m");
+    }
+
+    put_file("save_autosave1.sav", whole_save("[Player]\nTime=8\n[Mon0]\nMon_stat0=fox\n"));
+    platform.messages.clear();
+    ASSERT_TRUE(restart_and_load(1));
+    EXPECT_TRUE(platform.messages.empty()) << "an older twin would not have loaded anyway";
+}
+
 TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndTheSlotHasAutosaveOn) {
     const struct {
         const char* slot_keys;
         bool twin_loads;
-    } cases[] = {{"Autosave=1\nTime=9", true}, {"Autosave=1\nTime=10", false}, {"Autosave=0", false}, {"", false}};
-    put_file("save_autosave1.sav", "[Player]\nTime=10\nMoney=7\n");
+    } cases[] = {{"Autosave=1\nTime=9", true}, {"Autosave=1\nTime=10", false}, {"Autosave=0\nTime=9", false}};
+    put_file("save_autosave1.sav", whole_save("[Player]\nTime=10\nMoney=7\n"));
     put_file("world_save_autosave1.sav", "[rm_caves]\n");
     for (const auto& [slot_keys, twin_loads] : cases) {
-        put_file("save1.sav", std::string("[Player]\n") + slot_keys);
+        put_file("save1.sav", whole_save(std::string("[Player]\n") + slot_keys));
         ASSERT_TRUE(restart_and_load(1));
         EXPECT_EQ(game.moni == 7, twin_loads) << slot_keys;
         EXPECT_EQ(file_exists(WORLD_WORKING_FILE), twin_loads) << slot_keys;

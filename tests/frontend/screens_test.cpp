@@ -1,4 +1,5 @@
 #include "data/party.h"
+#include "drive/saves.h"
 #include "foundation/localization.h"
 #include "frontend/character_choice.h"
 #include "frontend/frontend_fixture.h"
@@ -20,7 +21,9 @@ public:
     }
 
     void fill_slots(std::initializer_list<int> slots) {
-        for (int slot : slots) put_file(game_file(slot), "[Player]\nPlayer=1\nMoney=" + std::to_string(slot));
+        for (int slot : slots) {
+            put_file(game_file(slot), drive::whole_save("[Player]\nPlayer=1\nMoney=" + std::to_string(slot)));
+        }
     }
 };
 
@@ -113,11 +116,16 @@ TEST_F(FrontendScreens, HoldingUpDeletesOnlyTheSlotItWasHeldOn) {
 }
 
 TEST_F(FrontendScreens, ASlotShowsWhatWouldLoadAndARefusedOneReturnsToTheSlots) {
-    put_file("save.sav", "[Player]\nPlayer=1\nAutosave=1\nName=Old\n");
-    put_file("save_autosave.sav", "[Player]\nPlayer=99\nTime=90\nName=New\nRM=rm_gone\n[Quest]\n_0=19\n");
+    put_file("save.sav", drive::whole_save("[Player]\nPlayer=1\nAutosave=1\nName=Old\n"));
+    put_file("save_autosave.sav", drive::whole_save("[Player]\nPlayer=99\nTime=90\nName=New\n[Quest]\n_0=19\n"));
     restart_in(rm_saves);
     step();
     EXPECT_TRUE(drew_text("New") && drew_text("STORY:45%") && drew_text("TIME:2m"));
+
+    put_file("save.sav", "[Player]\nPlayer=1\nAutosave=1\nName=Old\n");
+    put_file("save_autosave.sav", drive::whole_save("[Player]\nTime=90\nRM=rm_gone\n"));
+    restart_in(rm_saves);
+    step();
     press_key_times(KEY_ENTER, 2);
     step(200);
     EXPECT_EQ(platform.messages.size(), 1u);

@@ -4,6 +4,7 @@
 #include "data/moves.h"
 #include "data/settings.h"
 #include "data/startup.h"
+#include "drive/saves.h"
 #include "foundation/dialogue.h"
 #include "foundation/localization.h"
 #include "frontend/slot_files.h"
@@ -64,6 +65,13 @@ void feed_signed_code(std::string_view body, Depth depth) {
     feed_code(std::string(body) + '#' + OBC_CHECKSUM(body), depth);
 }
 
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
 void play_a_little(Visit& visit) {
     visit.browse_menus();
     visit.walk();
@@ -71,9 +79,19 @@ void play_a_little(Visit& visit) {
     visit.fight_wild_creature();
 }
 
+/// The pieces of the input are laid over a whole game in the slot file and its twin, for a fuzzer would never write
+/// every key itself. Then come the pending note, in which "{twin}" stands for the twin's digest, and, when there is a
+/// fourth piece, a twin taken as it stands.
 void feed_slot(std::string_view input, Depth depth) {
     Visit visit;
-    visit.put_files({game_file(0), game_file(0, SaveKind::AUTO), pending_file(0)}, input);
+    (void)read_game(Ini::parse(input));
+    const std::vector<std::string> pieces = OBC_STRING_SPLIT(input, "\f");
+    auto& files = visit.platform.memory_files.saved;
+    const std::string twin = game_file(0, SaveKind::AUTO);
+    static const std::string whole = drive::whole_save();
+    files[game_file(0)] = whole + (pieces.empty() ? "" : pieces[0]);
+    if (pieces.size() > 1) files[twin] = pieces.size() > 3 ? pieces[3] : whole + pieces[1];
+    if (pieces.size() > 2) files[pending_file(0)] = replaced(pieces[2], "{twin}", sha1_hex(files[twin]));
     if (const auto saved = newest_game(0)) (void)read_game(saved->contents);
     if (depth == Depth::READ) return;
 

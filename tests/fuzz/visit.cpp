@@ -46,7 +46,8 @@ void require(bool holds, std::string_view promise) {
 
 Visit::Visit() {
     platform.headless_window.current_size = {SCREEN_WIDTH, SCREEN_HEIGHT};
-    platform.memory_files.saved[game_file(0)] = SMALL_SAVE;
+    static const std::string small_save = drive::whole_save(SMALL_SAVE);
+    platform.memory_files.saved[game_file(0)] = small_save;
     game = {};
     launch({.launch = [] { room_goto(rm_houses); }, .build_room = [](Room) {}});
 }

@@ -91,7 +91,7 @@ TEST_F(Options, ANewLanguageReentersTheRoomWhereThePlayerStands) {
 
 using Shop = MenuFixture;
 
-TEST_F(Shop, SellsWhileMoneyAndStockLastAndTakesTheOldRodInExchange) {
+TEST_F(Shop, SellsWhileMoneyStockAndRoomLastAndTakesTheOldRodInExchange) {
     inv_giveitem(ITEM_ROD);
     game.shop = {{{ITEM_GOOD_ROD, 1}, {ITEM_CAPTAL}}};
     game.moni = 2 * itemdex[ITEM_GOOD_ROD].price;
@@ -106,6 +106,12 @@ TEST_F(Shop, SellsWhileMoneyAndStockLastAndTakesTheOldRodInExchange) {
     press_times(CONFIRM, 5);
     EXPECT_EQ(inv_count(ITEM_CAPTAL), captals + 2);
     EXPECT_EQ(game.moni, 0);
+
+    inv_giveitem(ITEM_CAPTAL, 2 * MAX_ITEM_COUNT);
+    EXPECT_EQ(inv_count(ITEM_CAPTAL), MAX_ITEM_COUNT);
+    game.moni = itemdex[ITEM_CAPTAL].price;
+    press_times(CONFIRM, 1);
+    EXPECT_EQ(game.moni, itemdex[ITEM_CAPTAL].price) << "a full slot takes no more, and costs nothing";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "runtime/files.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -56,11 +59,29 @@ TEST_F(Disk, AWriteThatRunsOutOfRoomIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(saves), {}), 1);
 }
 
+TEST_F(Disk, AWriteClearsItsFilesDraftsLeftByCopiesThatAreGoneOnly) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const auto draft = [&](std::string_view file, pid_t copy) { return saves / fmt::format("{}.{}.tmp", file, copy); };
+    ASSERT_TRUE(files.write("save.sav", "old"));
+    for (const fs::path& path :
+         {draft("save.sav", gone), draft("save.sav", getppid()), draft("save1.sav", gone), saves / "save.sav.x.tmp"}) {
+        std::ofstream(path) << "draft";
+    }
+
+    ASSERT_TRUE(files.write("save.sav", "new"));
+    EXPECT_FALSE(fs::exists(draft("save.sav", gone)));
+    EXPECT_TRUE(fs::exists(draft("save.sav", getppid()))) << "that copy may be writing it now";
+    EXPECT_TRUE(fs::exists(draft("save1.sav", gone)) && fs::exists(saves / "save.sav.x.tmp"));
+}
+
 using Files = RuntimeFixture;
 
 TEST_F(Files, LinesComeWithoutMarkBreaksOrBadBytes) {
-    ASSERT_TRUE(write_file("text.txt", "\xEF\xBB\xBFone\r\n\nt\xFFo\nété"));
-    EXPECT_THAT(*read_lines("text.txt"), testing::ElementsAre("one", "", "t\uFFFDo", "été"));
+    ASSERT_TRUE(write_file("text.txt", "\xEF\xBB\xBFone\r\n\nt\xFFo\rthree\r\rété"));
+    EXPECT_THAT(*read_lines("text.txt"), testing::ElementsAre("one", "", "t\uFFFDo", "three", "", "été"));
     EXPECT_FALSE(read_lines("none.txt"));
     EXPECT_FALSE(copy_file("none.txt", "text.txt"));
 }

@@ -1,12 +1,15 @@
 #include "drive/saves.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "data/game_state.h"
 #include "data/globals.h"
 #include "data/monster_fields.h"
 #include "drive/arguments.h"
 #include "foundation/rooms.h"
 #include "frontend/share_codes.h"
+#include "frontend/slot_format.h"
 #include "frontend/slot_screen.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
@@ -30,6 +33,15 @@ void pose_as_handheld(HeadlessPlatform& platform) {
     if (!files.exists("config.ini") && !files.write("config.ini", "")) {
         throw std::runtime_error("cannot write config.ini to the save folder");
     }
+}
+
+std::string whole_save(std::string_view edits) {
+    const GameState kept = std::exchange(game, GameState{});
+    Ini file;
+    write_game(file);
+    game = kept;
+    // The reader takes the last of two keys of the same name.
+    return file.to_text() + std::string(edits);
 }
 
 void continue_slot(HeadlessRun& run, int slot) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "drive/json.h"
@@ -14,5 +15,9 @@ void pose_as_handheld(HeadlessPlatform& platform);
 void continue_slot(HeadlessRun& run, int slot);
 
 Json describe_code(std::string_view code);
+
+/// The slot file of a game at its start values, with `edits` laid over it: its keys replace those of the same name.
+/// The game refuses a slot file that lacks any key, so one made by hand starts from this.
+std::string whole_save(std::string_view edits = "");
 
 }  // namespace vorlani::drive

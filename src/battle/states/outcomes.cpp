@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/entry.h"
 #include "battle/lines.h"
 #include "battle/rules/formulas.h"
@@ -39,7 +41,7 @@ void roll_flight(Battle& battle) {
 int pay_reward() {
     const int base = game.trainer ? range(200, 700) : range(35, 140);
     const double reward = money_reward(base, game.badges, game.game_difficulty);
-    game.moni = round((game.moni + reward) / SMALLEST_COIN) * SMALLEST_COIN;
+    game.moni = std::min(round((game.moni + reward) / SMALLEST_COIN) * SMALLEST_COIN, MONEY_CAP);
     return round(reward);
 }
 
