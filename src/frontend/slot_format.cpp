@@ -167,9 +167,35 @@ void write_share_state(Ini& file) {
 /// Saves from before the post-game banner lack its key; "Contact" is read on its own.
 constexpr std::string_view OPTIONAL_PLAYER_KEY = "PG Banner";
 
+/// The writer writes every number as digits, so one that does not read as a number was damaged, and must not pass for
+/// the start value where that loses what was played: money, counters, creatures and the bag. An option that does not
+/// read keeps its start value, as one out of range does.
+bool has_number(const Ini& file, std::string_view section, std::string_view key) {
+    return parse_number(file.text(section, key)).has_value();
+}
+
 bool has_numbered(const Ini& file, std::string_view section, std::string_view stem, int count) {
     for (int i = 0; i < count; ++i) {
+        if (!has_number(file, section, numbered(stem, i))) return false;
+    }
+    return true;
+}
+
+bool has_texts(const Ini& file, std::string_view section, std::string_view stem, int count) {
+    for (int i = 0; i < count; ++i) {
         if (!file.has(section, numbered(stem, i))) return false;
+    }
+    return true;
+}
+
+/// Every field of a record, each a number where the record holds one.
+template <class Record>
+bool has_fields(const Ini& file, std::string_view section, std::string_view stem, int fields) {
+    const Record blank{};
+    for (int field = 0; field < fields; ++field) {
+        const std::string key = numbered(stem, field);
+        const bool number = std::holds_alternative<double>(get_field(blank, field));
+        if (number ? !has_number(file, section, key) : !file.has(section, key)) return false;
     }
     return true;
 }
@@ -178,22 +204,26 @@ bool has_player_keys(const Ini& file) {
     bool whole = true;
     const OuterOptions options;
     visit_player_keys(std::as_const(game), options, [&](std::string_view key, double, Range = FLAG) {
-        whole = whole && (file.has(PLAYER_SECTION, key) || key == OPTIONAL_PLAYER_KEY);
+        const bool earned = exists_in_list(key, "Money", "Badges", "Time");
+        whole = whole && (earned ? has_number(file, PLAYER_SECTION, key)
+                                 : file.has(PLAYER_SECTION, key) || key == OPTIONAL_PLAYER_KEY);
     });
     return whole && file.has(PLAYER_SECTION, "RM") && file.has(PLAYER_SECTION, "NR") &&
            file.has(PLAYER_SECTION, "Name");
 }
 
 bool has_share_keys(const Ini& file) {
-    for (const char* key : {"UsedCount", "TutorialsSeen", "SaveUID", "LastBattleCode", "LastBattleName", "OutboxCode",
-                            "CopsPending", "Outbox0"}) {
+    for (const char* key : {"UsedCount", "TutorialsSeen", "CopsPending", "Outbox0"}) {
+        if (!has_number(file, SHARE_SECTION, key)) return false;
+    }
+    for (const char* key : {"SaveUID", "LastBattleCode", "LastBattleName", "OutboxCode"}) {
         if (!file.has(SHARE_SECTION, key)) return false;
     }
     // Before the ledger had its mark, its entries were kept otherwise, and they are not read.
     const int used = file.has(SHARE_SECTION, "LedgerV2") ? file.integer(SHARE_SECTION, "UsedCount", 0) : 0;
     const bool outbox_filled = parse_number(file.text(SHARE_SECTION, "Outbox0")) != NONE;
-    return has_numbered(file, SHARE_SECTION, "Used", used) &&
-           (!outbox_filled || has_numbered(file, SHARE_SECTION, "Outbox", TRANSFER_FIELD_COUNT));
+    return has_texts(file, SHARE_SECTION, "Used", used) &&
+           (!outbox_filled || has_fields<transfer_record>(file, SHARE_SECTION, "Outbox", TRANSFER_FIELD_COUNT));
 }
 
 /// The writer writes every key, so a file that lacks one was cut short or changed, and would load emptier than it was
@@ -205,9 +235,9 @@ bool has_every_key(const Ini& file) {
         return false;
     }
     for (int row = 0; row < MONSTER_ROWS; ++row) {
-        if (!has_numbered(file, numbered("Mon", row), "Mon_stat", MONSTER_FIELD_COUNT)) return false;
+        if (!has_fields<monster_record>(file, numbered("Mon", row), "Mon_stat", MONSTER_FIELD_COUNT)) return false;
     }
-    return has_numbered(file, "FMon", "FMon_stat", MONSTER_FIELD_COUNT) &&
+    return has_fields<monster_record>(file, "FMon", "FMon_stat", MONSTER_FIELD_COUNT) &&
            has_numbered(file, "inv0", "Inv", BAG_SLOTS) && has_numbered(file, "inv1", "Inv", BAG_SLOTS) &&
            has_numbered(file, "Cap_Data", "", monster_count) && file.has("Monsters", "Seen") &&
            file.has("Monsters", "Caught") && has_share_keys(file);

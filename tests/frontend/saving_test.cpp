@@ -326,6 +326,10 @@ TEST_F(DamagedSaves, CutFlippedOrBinaryFilesAreRefusedAndLeftAsTheyAre) {
         {"a section's name", replaced(plain, "[inv1]", "[inw1]")},
         {"a text's quote", replaced(plain, "Inv3=\"-1\"", "Inv3=\"-1")},
         {"a digit", replaced(plain, "Mon_stat1=\"22\"", "Mon_stat1=\"2:\"")},
+        {"a digit of the money", replaced(plain, "Money=\"123450\"", "Money=\"12:450\"")},
+        {"a digit of a count", replaced(plain, "[inv1]\nInv0=\"", "[inv1]\nInv0=\"~")},
+        {"a digit of a health", replaced(plain, "Mon_stat3=\"", "Mon_stat3=\"~")},
+        {"a digit of the story", replaced(plain, "_0=\"19\"", "_0=\"1\x19\"")},
     };
     for (const auto& [kind, text] : damaged) {
         ASSERT_NE(text, plain) << kind;
