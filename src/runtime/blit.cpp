@@ -159,9 +159,21 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         return;
     }
     const std::vector<int>& columns = source_columns(area, to, part.width());
+    // Pixel for pixel, as a faded picture is, the row is made as laid_pixels() would and then blended in one go.
+    const bool side_by_side = std::adjacent_find(columns.begin(), columns.end(), [](int left, int right) {
+                                  return right != left + 1;
+                              }) == columns.end();
+    static std::vector<Pixel> laid;
+    if (side_by_side) laid.resize(columns.size());
     for (int y = area.top; y < area.bottom; ++y) {
         const Pixel* from = source.row(part.top + source_at(y, to.y, to.height, part.height())) + part.left;
         Pixel* onto = target.image->row(y) + area.left;
+        if (side_by_side) {
+            from += columns.front();
+            for (std::size_t x = 0; x < laid.size(); ++x) laid[x] = brush.laid(from[x]);
+            copy_row(onto, laid.data(), area.width());
+            continue;
+        }
         for (int column : columns) brush.paint(*onto++, from[column]);
     }
 }
@@ -262,10 +274,13 @@ void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink&
     const PixelArea area = covered_pixels(to, target.clip);
     const unsigned alpha = alpha_byte(ink.alpha);
     target.about_to_paint(area);
+    static std::vector<std::pair<int, int>> rows;
+    rows.clear();
+    for (int y = area.top; y < area.bottom; ++y) rows.push_back(source_span(y, to.y, to.height, glyph.height));
     for (int x = area.left; x < area.right; ++x) {
         const auto [left, right] = source_span(x, to.x, to.width, glyph.width);
         for (int y = area.top; y < area.bottom; ++y) {
-            const auto [top, bottom] = source_span(y, to.y, to.height, glyph.height);
+            const auto [top, bottom] = rows[y - area.top];
             unsigned sum = 0;
             for (int row = top; row < bottom; ++row) {
                 for (int column = left; column < right; ++column) sum += glyph.coverage[row * glyph.width + column];
