@@ -238,6 +238,16 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
     const int width = part.width();
     const PixelArea area = source && !source->pixels.empty() ? covered_pixels(to, part) : PixelArea{};
     const std::vector<int>& columns = source_columns(area, to, source ? source->width : 1);
+    // Enlarged, each source pixel covers several in a row, which are filled at once.
+    static std::vector<std::pair<int, int>> runs;
+    runs.clear();
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        if (runs.empty() || runs.back().first != columns[x]) {
+            runs.emplace_back(columns[x], 1);
+        } else {
+            ++runs.back().second;
+        }
+    }
     const int left = area.left - part.left, right = area.right - part.left;
     int previous = -1;
     for (int y = part.top; y < part.bottom; ++y, onto += pitch) {
@@ -256,10 +266,8 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
         std::fill_n(onto + right, width - right, black);
         const Pixel* from = source->row(source_row);
         Pixel* pixel = onto + left;
-        if (swap_red_blue) {
-            for (int column : columns) *pixel++ = swapped_red_blue(from[column]);
-        } else {
-            for (int column : columns) *pixel++ = from[column];
+        for (const auto& [column, count] : runs) {
+            pixel = std::fill_n(pixel, count, swap_red_blue ? swapped_red_blue(from[column]) : from[column]);
         }
     }
 }
