@@ -294,7 +294,8 @@ void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink&
                 for (int column = left; column < right; ++column) sum += glyph.coverage[row * glyph.width + column];
             }
             if (sum == 0) continue;
-            blend(target.image->row(y)[x], ink.tint, multiply(sum / ((right - left) * (bottom - top)), alpha));
+            const int count = (right - left) * (bottom - top);
+            blend(target.image->row(y)[x], ink.tint, multiply(count == 1 ? sum : sum / count, alpha));
         }
     }
 }
