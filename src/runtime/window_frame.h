@@ -26,6 +26,7 @@ public:
     /// put there only when something else is drawn on the same strips, or when the frame is shown, so that a display
     /// may leave alone what they showed in the last frame just the same.
     void lay(std::shared_ptr<const Image> pixels, PixelArea area);
+    /// Alike when they share their pixels, which nobody changes once laid, and their place.
     struct Laid {
         std::shared_ptr<const Image> pixels;
         PixelArea area;
