@@ -159,9 +159,21 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         return;
     }
     const std::vector<int>& columns = source_columns(area, to, part.width());
+    // Pixel for pixel, as a faded picture is, the row is made as laid_pixels() would and then blended in one go.
+    const bool side_by_side = std::adjacent_find(columns.begin(), columns.end(), [](int left, int right) {
+                                  return right != left + 1;
+                              }) == columns.end();
+    static std::vector<Pixel> laid;
+    if (side_by_side) laid.resize(columns.size());
     for (int y = area.top; y < area.bottom; ++y) {
         const Pixel* from = source.row(part.top + source_at(y, to.y, to.height, part.height())) + part.left;
         Pixel* onto = target.image->row(y) + area.left;
+        if (side_by_side) {
+            from += columns.front();
+            for (std::size_t x = 0; x < laid.size(); ++x) laid[x] = brush.laid(from[x]);
+            copy_row(onto, laid.data(), area.width());
+            continue;
+        }
         for (int column : columns) brush.paint(*onto++, from[column]);
     }
 }
@@ -226,6 +238,16 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
     const int width = part.width();
     const PixelArea area = source && !source->pixels.empty() ? covered_pixels(to, part) : PixelArea{};
     const std::vector<int>& columns = source_columns(area, to, source ? source->width : 1);
+    // Enlarged, each source pixel covers several in a row, which are filled at once.
+    static std::vector<std::pair<int, int>> runs;
+    runs.clear();
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        if (runs.empty() || runs.back().first != columns[x]) {
+            runs.emplace_back(columns[x], 1);
+        } else {
+            ++runs.back().second;
+        }
+    }
     const int left = area.left - part.left, right = area.right - part.left;
     int previous = -1;
     for (int y = part.top; y < part.bottom; ++y, onto += pitch) {
@@ -244,10 +266,8 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
         std::fill_n(onto + right, width - right, black);
         const Pixel* from = source->row(source_row);
         Pixel* pixel = onto + left;
-        if (swap_red_blue) {
-            for (int column : columns) *pixel++ = swapped_red_blue(from[column]);
-        } else {
-            for (int column : columns) *pixel++ = from[column];
+        for (const auto& [column, count] : runs) {
+            pixel = std::fill_n(pixel, count, swap_red_blue ? swapped_red_blue(from[column]) : from[column]);
         }
     }
 }
@@ -262,16 +282,20 @@ void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink&
     const PixelArea area = covered_pixels(to, target.clip);
     const unsigned alpha = alpha_byte(ink.alpha);
     target.about_to_paint(area);
+    static std::vector<std::pair<int, int>> rows;
+    rows.clear();
+    for (int y = area.top; y < area.bottom; ++y) rows.push_back(source_span(y, to.y, to.height, glyph.height));
     for (int x = area.left; x < area.right; ++x) {
         const auto [left, right] = source_span(x, to.x, to.width, glyph.width);
         for (int y = area.top; y < area.bottom; ++y) {
-            const auto [top, bottom] = source_span(y, to.y, to.height, glyph.height);
+            const auto [top, bottom] = rows[y - area.top];
             unsigned sum = 0;
             for (int row = top; row < bottom; ++row) {
                 for (int column = left; column < right; ++column) sum += glyph.coverage[row * glyph.width + column];
             }
             if (sum == 0) continue;
-            blend(target.image->row(y)[x], ink.tint, multiply(sum / ((right - left) * (bottom - top)), alpha));
+            const int count = (right - left) * (bottom - top);
+            blend(target.image->row(y)[x], ink.tint, multiply(count == 1 ? sum : sum / count, alpha));
         }
     }
 }

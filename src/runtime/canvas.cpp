@@ -75,12 +75,12 @@ void Canvas::end_frame(bool finished) {
     sprites.end_frame();
 }
 
-const Image* Canvas::laid_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink) {
+bool Canvas::lay_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink) {
     // The touch buttons and the like, at most.
     constexpr std::size_t MOST_KEPT = 32;
     constexpr int MOST_PIXELS = 256 * 256;
     const Target& onto = target();
-    if (targets_.size() != 1 || onto.on_demand != window_.get()) return nullptr;
+    if (targets_.size() != 1 || onto.on_demand != window_.get()) return false;
     const PixelArea area = covered_pixels(to, onto.clip);
     const auto same = [&](const Laid& laid) {
         return laid.sprite == sprite && laid.frame == frame && laid.part == part && laid.to == to &&
@@ -89,13 +89,15 @@ const Image* Canvas::laid_on_window(Sprite sprite, int frame, PixelArea part, Re
     };
     if (const auto found = std::ranges::find_if(laid_, same); found != laid_.end()) {
         found->used = true;
-        return &found->pixels;
+        window_->lay(found->pixels, area);
+        return true;
     }
-    if (laid_.size() >= MOST_KEPT || area.width() * area.height() > MOST_PIXELS) return nullptr;
+    if (laid_.size() >= MOST_KEPT || area.width() * area.height() > MOST_PIXELS) return false;
     const auto source = sprites.pixels(sprite, frame, part);
     laid_.push_back({sprite, frame, part, onto.clip, to, ink.tint, ink.alpha, ink.silhouette,
-                     laid_pixels(source.image, source.part, to, area, ink)});
-    return &laid_.back().pixels;
+                     std::make_shared<const Image>(laid_pixels(source.image, source.part, to, area, ink))});
+    window_->lay(laid_.back().pixels, area);
+    return true;
 }
 
 void Canvas::stretch_picture(Rect to) {

@@ -50,9 +50,9 @@ public:
     /// Only a finished frame replaces the one on show.
     void end_frame(bool finished);
 
-    /// The pixels that a sprite drawn on the window lays there, from the last frame when it was drawn the same way, or
-    /// made now. Nothing when there are too many to keep.
-    const Image* laid_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink);
+    /// Lays a sprite on the window with the pixels it laid there in the last frame when it was drawn the same way, or
+    /// makes them now. False, with nothing done, when there are too many to keep.
+    bool lay_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink);
 
     /// The game picture over `to`, in the current target's coordinates.
     void stretch_picture(Rect to);
@@ -82,7 +82,7 @@ private:
         Color tint = WHITE;
         double alpha = 1;
         bool silhouette = false;
-        Image pixels;
+        std::shared_ptr<const Image> pixels;
         bool used = true;
     };
     std::vector<Laid> laid_;

@@ -54,11 +54,7 @@ void put_part(Sprite sprite, double frame, Rect wanted, Point origin, Point at, 
     const bool pixel_for_pixel = to.width == part.width() && to.height == part.height() && ink.alpha >= 1 &&
                                  ink.tint == WHITE && !ink.silhouette;
     if (look.angle == 0 && !pixel_for_pixel) {
-        if (const Image* laid = canvas.laid_on_window(sprite, index, part, to, ink)) {
-            const PixelArea area = covered_pixels(to, canvas.target().clip);
-            const Rect at{1.0 * area.left, 1.0 * area.top, 1.0 * area.width(), 1.0 * area.height()};
-            return blit(canvas.target(), *laid, {0, 0, laid->width, laid->height}, at, {});
-        }
+        if (canvas.lay_on_window(sprite, index, part, to, ink)) return;
     }
     const auto source = canvas.sprites.pixels(sprite, index, part);
     put(source.image, source.part, to, at, look);

@@ -10,7 +10,61 @@ void WindowFrame::begin(Size size) {
     strip_width_ = std::max(32, (size_.width + MOST_STRIPS - 1) / MOST_STRIPS);
     strip_count_ = (size_.width + strip_width_ - 1) / strip_width_;
     painted_.assign(size_.height, 0);
+    laid_.clear();
     has_picture_ = false;
+}
+
+void WindowFrame::lay(std::shared_ptr<const Image> pixels, PixelArea area) {
+    if (area.empty() || !pixels) return;
+    laid_.push_back({{std::move(pixels), area}});
+}
+
+std::vector<WindowFrame::Laid> WindowFrame::laid() const { return {laid_.begin(), laid_.end()}; }
+
+void WindowFrame::put_laid_where(const std::function<Strips(int)>& wanted) const {
+    // Painting a strip for one laid there paints it for all that share it, so those are put too, in the order laid.
+    const auto by_strips = [this](PixelArea area) {
+        return PixelArea{area.left / strip_width_ * strip_width_, area.top,
+                         (area.right + strip_width_ - 1) / strip_width_ * strip_width_, area.bottom};
+    };
+    std::vector<char> taken(laid_.size(), 0);
+    const auto touches = [&](std::size_t index) {
+        const PixelArea area = laid_[index].area;
+        const Strips across = strips(area.left, area.right);
+        for (int row = area.top; row < area.bottom; ++row) {
+            if ((wanted(row) | painted_[row]) & across) return true;
+        }
+        const PixelArea mine = by_strips(area);
+        for (std::size_t other = 0; other < laid_.size(); ++other) {
+            const PixelArea theirs = by_strips(laid_[other].area);
+            if (taken[other] && mine.top < theirs.bottom && theirs.top < mine.bottom && mine.left < theirs.right &&
+                theirs.left < mine.right) {
+                return true;
+            }
+        }
+        return false;
+    };
+    bool any = false;
+    for (bool more = true; more;) {
+        more = false;
+        for (std::size_t index = 0; index < laid_.size(); ++index) {
+            if (laid_[index].put || taken[index] || !touches(index)) continue;
+            taken[index] = 1;
+            more = any = true;
+        }
+    }
+    if (!any) return;
+    const Paintable onto{&window_, {0, 0, size_.width, size_.height}};
+    for (std::size_t index = 0; index < laid_.size(); ++index) {
+        if (!taken[index]) continue;
+        Waiting& laid = laid_[index];
+        const PixelArea area = laid.area;
+        paint_strips(area.top, area.bottom, strips(area.left, area.right));
+        const Image& pixels = *laid.pixels;
+        blit(onto, pixels, {0, 0, pixels.width, pixels.height},
+             {1.0 * area.left, 1.0 * area.top, 1.0 * area.width(), 1.0 * area.height()}, {});
+        laid.put = true;
+    }
 }
 
 void WindowFrame::show_picture(const Image& picture, Rect to) {
@@ -20,6 +74,8 @@ void WindowFrame::show_picture(const Image& picture, Rect to) {
         stretch_opaque({&window_, {0, 0, size_.width, size_.height}}, picture, to);
         return;
     }
+    // What was laid before goes under the picture.
+    put_all_laid();
     picture_ = picture;
     to_ = to;
     has_picture_ = true;
@@ -44,10 +100,14 @@ WindowFrame::Strips WindowFrame::strips(int left, int right) const {
 }
 
 void WindowFrame::make_pixels(PixelArea area) {
+    const int top = area.top, bottom = area.bottom;
+    const Strips across = strips(area.left, area.right);
+    put_laid_where([&](int row) { return row >= top && row < bottom ? across : 0; });
     paint_strips(std::max(area.top, 0), std::min(area.bottom, size_.height), strips(area.left, area.right));
 }
 
 const Image& WindowFrame::image() const {
+    put_all_laid();
     paint_strips(0, size_.height, strips(0, size_.width));
     return window_;
 }
@@ -70,6 +130,11 @@ std::optional<int> WindowFrame::picture_row(int row) const {
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
+    {
+        const int top = area.top, bottom = area.bottom;
+        const Strips across = strips(area.left, area.right);
+        put_laid_where([&](int row) { return row >= top && row < bottom ? across : 0; });
+    }
     const auto of_row = [this](int row) { return painted_[row]; };
     each_part(std::max(area.top, 0), std::min(area.bottom, size_.height), of_row, [&](PixelArea part, bool painted) {
         part.left = std::max(part.left, area.left);

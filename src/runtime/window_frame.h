@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +21,27 @@ public:
     void show_picture(const Image& picture, Rect to);
     /// A finished picture of the window's size.
     void show_image(const Image& image);
+
+    /// Pixels made by laid_pixels() go on the corner of `area`, which is their size and inside the window. They are
+    /// put there only when something else is drawn on the same strips, or when the frame is shown, so that a display
+    /// may leave alone what they showed in the last frame just the same.
+    void lay(std::shared_ptr<const Image> pixels, PixelArea area);
+    /// Alike when they share their pixels, which nobody changes once laid, and their place.
+    struct Laid {
+        std::shared_ptr<const Image> pixels;
+        PixelArea area;
+        bool operator==(const Laid& other) const { return pixels == other.pixels && area == other.area; }
+    };
+    /// All that was laid in this frame, in order.
+    std::vector<Laid> laid() const;
+    /// Puts what is laid on the strips of each row that `wanted(row)` gives, and whatever overlaps that in turn.
+    template <typename Wanted>
+    void put_laid(Wanted wanted) const {
+        put_laid_where([&](int row) { return wanted(row); });
+    }
+    void put_all_laid() const {
+        put_laid_where([this](int) { return all_strips(); });
+    }
 
     void make_pixels(PixelArea area) override;
 
@@ -40,6 +63,8 @@ public:
     static constexpr int MOST_STRIPS = 64;
     int strip_width() const { return strip_width_; }
     Strips all_strips() const { return strips(0, size_.width); }
+    /// Those that the columns from `left` up to `right` lie in.
+    Strips strips(int left, int right) const;
     /// Those that something is drawn on in that row.
     Strips drawn_over(int row) const { return painted_[row]; }
     /// The row of the picture that a row of the window shows, if any.
@@ -57,7 +82,7 @@ public:
     }
 
 private:
-    Strips strips(int left, int right) const;
+    void put_laid_where(const std::function<Strips(int)>& wanted) const;
     void paint_strips(int top, int bottom, Strips wanted) const;
     /// Rows that have the same strips are visited together.
     template <typename Of, typename Visit>
@@ -82,6 +107,10 @@ private:
     mutable Image window_;
     /// Per row, the strips that are painted.
     mutable std::vector<Strips> painted_;
+    struct Waiting : Laid {
+        bool put = false;
+    };
+    mutable std::vector<Waiting> laid_;
     Image picture_;
     Rect to_;
     bool has_picture_ = false;

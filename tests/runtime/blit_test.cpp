@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vorlani {
 namespace {
 
@@ -49,6 +51,25 @@ INSTANTIATE_TEST_SUITE_P(Inks, LaidPixelsTest,
                                          Laying{"silhouette", {10, 6, 20, 14}, {0x102030, 1, true}},
                                          Laying{"mirrored_past_the_clip", {45, -3, -30, 21}, {WHITE, 0.6}}),
                          [](const testing::TestParamInfo<Laying>& info) { return info.param.name; });
+
+/// Drawn the size it is, a picture is painted a row at a time; mirrored, a pixel at a time. Both must lay the same.
+TEST(Blit, PixelForPixelPaintsWhatAMirroredPictureMirroredBackDoes) {
+    const Image source = mixed_picture({12, 10}, 3);
+    Image mirrored(source.size());
+    for (int y = 0; y < source.height; ++y)
+        std::reverse_copy(source.row(y), source.row(y) + source.width, mirrored.row(y));
+    const Image below = mixed_picture({40, 30}, 8);
+    const PixelArea clip{2, 1, 38, 27};
+    for (const Ink ink : {Ink{WHITE, 0.45}, Ink{0x40C0FF, 0.8}, Ink{0x102030, 0.7, true}}) {
+        // Inside, between pixels, and cut by the clip on each side.
+        for (const Rect to : {Rect{6, 5, 10, 7}, Rect{3.25, 2.75, 10, 7}, Rect{31, -2, 10, 7}, Rect{-3, 24, 10, 7}}) {
+            Image straight = below, twice = below;
+            blit({&straight, clip}, source, {1, 2, 11, 9}, to, ink);
+            blit({&twice, clip}, mirrored, {1, 2, 11, 9}, {to.x + to.width, to.y, -to.width, to.height}, ink);
+            EXPECT_EQ(straight.pixels, twice.pixels) << to.x << ", " << to.y << " alpha " << ink.alpha;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace vorlani

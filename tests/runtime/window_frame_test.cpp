@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace vorlani {
@@ -19,9 +20,21 @@ Image test_picture(Size size) {
     return image;
 }
 
-/// What is done to the window, in order: the picture goes over `area`, or a translucent rectangle does.
+/// Laid pixels of every weight, from clear to solid, as a half seen-through button has.
+std::shared_ptr<const Image> test_laid(Size size) {
+    auto image = std::make_shared<Image>(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x)
+            image->row(y)[x] = static_cast<Pixel>((x * 37 + y * 11) % 256) << 24 | (0x30A0F0 + x * 7 + y);
+    }
+    return image;
+}
+
+/// What is done to the window, in order: the picture goes over `area`, a translucent rectangle does, or laid pixels
+/// go there as a touch button's do.
+enum class Kind { PICTURE, FILL, LAY };
 struct Step {
-    bool picture = false;
+    Kind kind = Kind::FILL;
     Rect area;
 };
 
@@ -41,8 +54,11 @@ protected:
         Image window(WINDOW, BLACK | OPAQUE);
         const Paintable whole{&window, {0, 0, WINDOW.width, WINDOW.height}};
         for (const Step& step : GetParam().steps) {
-            if (step.picture) {
+            if (step.kind == Kind::PICTURE) {
                 stretch_opaque(whole, picture, step.area);
+            } else if (step.kind == Kind::LAY) {
+                const auto laid = test_laid({round(step.area.width), round(step.area.height)});
+                blit(whole, *laid, {0, 0, laid->width, laid->height}, step.area, {});
             } else {
                 fill(whole, step.area, {0x2080FF, 0.5});
             }
@@ -54,8 +70,12 @@ protected:
         frame.begin(WINDOW);
         const Paintable onto{&frame.canvas(), {0, 0, WINDOW.width, WINDOW.height}, &frame};
         for (const Step& step : GetParam().steps) {
-            if (step.picture) {
+            if (step.kind == Kind::PICTURE) {
                 frame.show_picture(picture, step.area);
+            } else if (step.kind == Kind::LAY) {
+                const Rect at = step.area;
+                frame.lay(test_laid({round(at.width), round(at.height)}),
+                          {round(at.x), round(at.y), round(at.x + at.width), round(at.y + at.height)});
             } else {
                 fill(onto, step.area, {0x2080FF, 0.5});
             }
@@ -91,18 +111,33 @@ TEST_P(WindowFrameTest, ShowsWhatPaintingEverythingWould) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, WindowFrameTest,
-    testing::Values(Case{"black", {}}, Case{"letterboxed", {{true, {12.5, 7, 170.5, 96}}}},
-                    Case{"whole_window", {{true, {0, 0, 200, 120}}}},
-                    Case{"drawn_over_in_several_places",
-                         {{true, {12.5, 7, 170.5, 96}},
-                          {false, {3, 4, 20, 10}},
-                          {false, {60.5, 50, 90, 30.5}},
-                          {false, {150, 100, 60, 40}},
-                          {false, {70, 55, 10, 10}}}},
-                    Case{"drawn_before_the_picture", {{false, {0, 0, 200, 20}}, {true, {20, 10, 160, 90}}}},
-                    Case{"two_pictures",
-                         {{true, {0, 0, 200, 120}}, {false, {30, 30, 40, 40}}, {true, {50, 20, 80, 45}}}},
-                    Case{"past_the_edges", {{true, {-40, -20, 280, 160}}, {false, {-10, 110, 300, 50}}}}),
+    testing::Values(
+        Case{"black", {}}, Case{"letterboxed", {{Kind::PICTURE, {12.5, 7, 170.5, 96}}}},
+        Case{"whole_window", {{Kind::PICTURE, {0, 0, 200, 120}}}},
+        Case{"drawn_over_in_several_places",
+             {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
+              {Kind::FILL, {3, 4, 20, 10}},
+              {Kind::FILL, {60.5, 50, 90, 30.5}},
+              {Kind::FILL, {150, 100, 60, 40}},
+              {Kind::FILL, {70, 55, 10, 10}}}},
+        Case{"drawn_before_the_picture", {{Kind::FILL, {0, 0, 200, 20}}, {Kind::PICTURE, {20, 10, 160, 90}}}},
+        Case{"two_pictures",
+             {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::FILL, {30, 30, 40, 40}}, {Kind::PICTURE, {50, 20, 80, 45}}}},
+        Case{"laid_over_the_picture_and_under_a_rectangle",
+             {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
+              {Kind::LAY, {4, 60, 40, 50}},
+              {Kind::LAY, {150, 64, 36, 36}},
+              {Kind::FILL, {160, 90, 30, 20}}}},
+        // The second reaches the first piece shown, the first only through the strips they share.
+        Case{"laid_over_each_other_across_strips",
+             {{Kind::PICTURE, {0, 0, 200, 120}},
+              {Kind::LAY, {40, 65, 50, 25}},
+              {Kind::LAY, {80, 50, 40, 30}},
+              {Kind::LAY, {115, 75, 30, 20}}}},
+        Case{"laid_before_the_picture", {{Kind::LAY, {10, 10, 60, 20}}, {Kind::PICTURE, {0, 0, 200, 120}}}},
+        Case{"laid_under_a_second_picture",
+             {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::LAY, {40, 20, 60, 40}}, {Kind::PICTURE, {50, 20, 80, 45}}}},
+        Case{"past_the_edges", {{Kind::PICTURE, {-40, -20, 280, 160}}, {Kind::FILL, {-10, 110, 300, 50}}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

@@ -193,22 +193,36 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
         }
     }
     // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
-    const WindowFrame::Strips all = frame.all_strips();
-    const auto changed = [&](int row) -> WindowFrame::Strips {
-        if (!comparable) return all;
-        const std::optional<int> from = frame.picture_row(row);
-        if (from && changed_rows[*from]) return all;
-        return frame.drawn_over(row) | shown_.drawn_over[row];
-    };
+    // What is laid the same as last time, such as the touch buttons, counts only where it goes over such a change.
+    std::vector<WindowFrame::Strips> drawn_over(size.height), repaint(size.height, frame.all_strips());
+    for (int row = 0; row < size.height; ++row) drawn_over[row] = frame.drawn_over(row);
+    std::vector<WindowFrame::Laid> laid = frame.laid();
+    if (comparable) {
+        for (int row = 0; row < size.height; ++row) {
+            const std::optional<int> from = frame.picture_row(row);
+            if (!from || !changed_rows[*from]) repaint[row] = drawn_over[row] | shown_.drawn_over[row];
+        }
+        if (laid != shown_.laid) {
+            for (const auto* list : {&laid, &shown_.laid}) {
+                for (const WindowFrame::Laid& one : *list) {
+                    const WindowFrame::Strips across = frame.strips(one.area.left, one.area.right);
+                    for (int row = one.area.top; row < std::min(one.area.bottom, size.height); ++row) {
+                        repaint[row] |= across;
+                    }
+                }
+            }
+        }
+    }
+    frame.put_laid([&](int row) { return repaint[row]; });
     if (SDL_LockSurface(surface) != 0) return;
     std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);
     const int pitch = surface->pitch / static_cast<int>(sizeof(Pixel));
     const int strip = frame.strip_width();
     for (int top = 0; top < size.height;) {
-        const WindowFrame::Strips strips = changed(top);
+        const WindowFrame::Strips strips = repaint[top];
         int bottom = top + 1;
-        while (bottom < size.height && changed(bottom) == strips) ++bottom;
+        while (bottom < size.height && repaint[bottom] == strips) ++bottom;
         for (int first = 0; first < WindowFrame::MOST_STRIPS; ++first) {
             if (!(strips >> first & 1)) continue;
             int last = first + 1;
@@ -231,8 +245,9 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     } else {
         shown_.picture = {};
     }
-    shown_.drawn_over.resize(size.height);
-    for (int row = 0; row < size.height; ++row) shown_.drawn_over[row] = frame.drawn_over(row);
+    // What was laid only now to be shown is not drawn over: the same laid again needs nothing done.
+    shown_.drawn_over = std::move(drawn_over);
+    shown_.laid = std::move(laid);
     if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
@@ -246,6 +261,7 @@ SDL_Texture* SdlWindow::texture(std::unique_ptr<SDL_Texture, Destroy>& texture, 
 }
 
 void SdlWindow::render(const WindowFrame& frame) {
+    frame.put_all_laid();
     SDL_Renderer* renderer = renderer_.get();
     const Size size = frame.size();
     Size output;

@@ -65,6 +65,7 @@ private:
         Image picture;
         Rect to;
         std::vector<WindowFrame::Strips> drawn_over;
+        std::vector<WindowFrame::Laid> laid;
         int frames_since_whole = 0;
     } shown_;
 };
