@@ -99,10 +99,13 @@ WindowFrame::Strips WindowFrame::strips(int left, int right) const {
     return up_to_last & ~((Strips{1} << first) - 1);
 }
 
-void WindowFrame::make_pixels(PixelArea area) {
-    const int top = area.top, bottom = area.bottom;
+void WindowFrame::put_laid_over(PixelArea area) const {
     const Strips across = strips(area.left, area.right);
-    put_laid_where([&](int row) { return row >= top && row < bottom ? across : 0; });
+    put_laid_where([&](int row) { return row >= area.top && row < area.bottom ? across : 0; });
+}
+
+void WindowFrame::make_pixels(PixelArea area) {
+    put_laid_over(area);
     paint_strips(std::max(area.top, 0), std::min(area.bottom, size_.height), strips(area.left, area.right));
 }
 
@@ -130,11 +133,7 @@ std::optional<int> WindowFrame::picture_row(int row) const {
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
-    {
-        const int top = area.top, bottom = area.bottom;
-        const Strips across = strips(area.left, area.right);
-        put_laid_where([&](int row) { return row >= top && row < bottom ? across : 0; });
-    }
+    put_laid_over(area);
     const auto of_row = [this](int row) { return painted_[row]; };
     each_part(std::max(area.top, 0), std::min(area.bottom, size_.height), of_row, [&](PixelArea part, bool painted) {
         part.left = std::max(part.left, area.left);

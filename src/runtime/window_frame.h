@@ -83,6 +83,8 @@ public:
 
 private:
     void put_laid_where(const std::function<Strips(int)>& wanted) const;
+    /// What is laid on the strips of the area's rows.
+    void put_laid_over(PixelArea area) const;
     void paint_strips(int top, int bottom, Strips wanted) const;
     /// Rows that have the same strips are visited together.
     template <typename Of, typename Visit>
