@@ -61,7 +61,6 @@ public:
     /// The window is cut into upright strips; each bit of these stands for one, from the left.
     using Strips = std::uint64_t;
     static constexpr int MOST_STRIPS = 64;
-    int strip_width() const { return strip_width_; }
     Strips all_strips() const { return strips(0, size_.width); }
     /// Those that the columns from `left` up to `right` lie in.
     Strips strips(int left, int right) const;
@@ -80,13 +79,8 @@ public:
         each_part(
             0, size_.height, [this](int row) { return painted_[row]; }, visit);
     }
-
-private:
-    void put_laid_where(const std::function<Strips(int)>& wanted) const;
-    /// What is laid on the strips of the area's rows.
-    void put_laid_over(PixelArea area) const;
-    void paint_strips(int top, int bottom, Strips wanted) const;
-    /// Rows that have the same strips are visited together.
+    /// Calls `visit(area, set)` for parts that together cover the rows from `top` up to `bottom` once, `set` where the
+    /// part lies in the strips that `strips_of(row)` gives. Rows that have the same strips are visited together.
     template <typename Of, typename Visit>
     void each_part(int top, int bottom, Of strips_of, Visit visit) const {
         while (top < bottom) {
@@ -103,6 +97,12 @@ private:
             top = end;
         }
     }
+
+private:
+    void put_laid_where(const std::function<Strips(int)>& wanted) const;
+    /// What is laid on the strips of the area's rows.
+    void put_laid_over(PixelArea area) const;
+    void paint_strips(int top, int bottom, Strips wanted) const;
 
     Size size_;
     int strip_width_ = 1, strip_count_ = 0;

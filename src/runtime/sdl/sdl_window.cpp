@@ -218,22 +218,13 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);
     const int pitch = surface->pitch / static_cast<int>(sizeof(Pixel));
-    const int strip = frame.strip_width();
-    for (int top = 0; top < size.height;) {
-        const WindowFrame::Strips strips = repaint[top];
-        int bottom = top + 1;
-        while (bottom < size.height && repaint[bottom] == strips) ++bottom;
-        for (int first = 0; first < WindowFrame::MOST_STRIPS; ++first) {
-            if (!(strips >> first & 1)) continue;
-            int last = first + 1;
-            while (last < WindowFrame::MOST_STRIPS && strips >> last & 1) ++last;
-            const PixelArea part{first * strip, top, std::min(last * strip, size.width), bottom};
+    frame.each_part(
+        0, size.height, [&](int row) { return repaint[row]; },
+        [&](PixelArea part, bool wanted) {
+            if (!wanted) return;
             frame.copy_to(onto, pitch, *swap, part);
             parts.push_back({part.left, part.top, part.width(), part.height()});
-            first = last;
-        }
-        top = bottom;
-    }
+        });
     SDL_UnlockSurface(surface);
 
     if (!comparable) shown_.frames_since_whole = 0;
