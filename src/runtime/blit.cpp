@@ -36,6 +36,19 @@ void blend(Pixel& below, Color color, unsigned weight) {
     below = replace ? (color & WHITE) | weight << 24 : mix(below, color, weight);
 }
 
+/// laid() of an untinted brush, which is how a picture fades: the loop is vectorised.
+WIDER_WHERE_IT_CAN void lay_faded_row(Pixel* __restrict onto, const Pixel* __restrict from, int count, unsigned alpha) {
+    for (int x = 0; x < count; ++x) {
+        const Pixel weight = ((from[x] >> 24) * alpha + FULL) >> 8;
+        onto[x] = from[x] >> 24 == 0 ? 0 : (from[x] & WHITE) | weight << 24;
+    }
+}
+
+/// A colour over a row of pixels, with the same weight for each.
+WIDER_WHERE_IT_CAN void fill_row(Pixel* __restrict row, int count, Color color, unsigned weight) {
+    for (int x = 0; x < count; ++x) row[x] = mix(row[x], color, weight);
+}
+
 class Brush {
 public:
     explicit Brush(const Ink& ink) : tint_(ink.tint), alpha_(alpha_byte(ink.alpha)), silhouette_(ink.silhouette) {}
@@ -50,6 +63,10 @@ public:
     /// What paint() blends in, as one pixel with its weight in the top byte.
     Pixel laid(Pixel source) const {
         return source >> 24 == 0 ? 0 : (colored(source) & WHITE) | multiply(source >> 24, alpha_) << 24;
+    }
+    void lay_row(Pixel* onto, const Pixel* from, int count) const {
+        if (tint_ == WHITE && !silhouette_) return lay_faded_row(onto, from, count, alpha_);
+        for (int x = 0; x < count; ++x) onto[x] = laid(from[x]);
     }
 
 private:
@@ -116,6 +133,41 @@ std::pair<int, int> source_span(int pixel, double start, double length, int coun
 
 Pixel swapped_red_blue(Pixel pixel) { return (pixel & ~RED_AND_BLUE) | (pixel >> 16 & FULL) | (pixel & FULL) << 16; }
 
+WIDER_WHERE_IT_CAN void fill_row_with(Pixel* __restrict onto, int count, Pixel pixel) {
+    for (int x = 0; x < count; ++x) onto[x] = pixel;
+}
+
+/// Each of `count` pixels `SCALE` times side by side.
+template <int SCALE, bool SWAP>
+void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+    for (int x = 0; x < count; ++x) {
+        const Pixel pixel = SWAP ? swapped_red_blue(from[x]) : from[x];
+        for (int copy = 0; copy < SCALE; ++copy) onto[x * SCALE + copy] = pixel;
+    }
+}
+
+template <int SCALE>
+WIDER_WHERE_IT_CAN void widen_by(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
+    swap_red_blue ? widen_by<SCALE, true>(onto, from, count) : widen_by<SCALE, false>(onto, from, count);
+}
+
+void widen(Pixel* onto, const Pixel* from, int count, int scale, bool swap_red_blue) {
+    switch (scale) {
+        case 1: return widen_by<1>(onto, from, count, swap_red_blue);
+        case 2: return widen_by<2>(onto, from, count, swap_red_blue);
+        case 3: return widen_by<3>(onto, from, count, swap_red_blue);
+        case 4: return widen_by<4>(onto, from, count, swap_red_blue);
+        case 5: return widen_by<5>(onto, from, count, swap_red_blue);
+        case 6: return widen_by<6>(onto, from, count, swap_red_blue);
+        case 7: return widen_by<7>(onto, from, count, swap_red_blue);
+        case 8: return widen_by<8>(onto, from, count, swap_red_blue);
+        default:
+            for (int x = 0; x < count; ++x) {
+                std::fill_n(onto + x * scale, scale, swap_red_blue ? swapped_red_blue(from[x]) : from[x]);
+            }
+    }
+}
+
 }  // namespace
 
 PixelArea covered_pixels(Rect shape, PixelArea clip) {
@@ -139,8 +191,7 @@ void fill(const Paintable& target, Rect to, const Ink& ink) {
     if (area.empty() || weight == 0) return;
     target.about_to_paint(area);
     for (int y = area.top; y < area.bottom; ++y) {
-        Pixel* row = target.image->row(y);
-        for (int x = area.left; x < area.right; ++x) row[x] = mix(row[x], color, weight);
+        fill_row(target.image->row(y) + area.left, area.width(), color, weight);
     }
 }
 
@@ -170,7 +221,7 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         Pixel* onto = target.image->row(y) + area.left;
         if (side_by_side) {
             from += columns.front();
-            for (std::size_t x = 0; x < laid.size(); ++x) laid[x] = brush.laid(from[x]);
+            brush.lay_row(laid.data(), from, static_cast<int>(laid.size()));
             copy_row(onto, laid.data(), area.width());
             continue;
         }
@@ -248,11 +299,20 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
             ++runs.back().second;
         }
     }
+    // At a whole scale the runs between the first and the last are alike, and each source pixel between them goes
+    // to that many pixels side by side.
+    std::size_t first_whole = std::min<std::size_t>(runs.size(), 1), last_whole = runs.size() - first_whole;
+    const int scale = last_whole > first_whole ? runs[first_whole].second : 0;
+    bool whole = last_whole > first_whole;
+    for (std::size_t run = first_whole; whole && run < last_whole; ++run) {
+        whole = runs[run].second == scale &&
+                runs[run].first == runs[first_whole].first + static_cast<int>(run - first_whole);
+    }
     const int left = area.left - part.left, right = area.right - part.left;
     int previous = -1;
     for (int y = part.top; y < part.bottom; ++y, onto += pitch) {
         if (area.empty() || y < area.top || y >= area.bottom) {
-            std::fill_n(onto, width, black);
+            fill_pixels(onto, width, black);
             previous = -1;
             continue;
         }
@@ -262,15 +322,26 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
             continue;
         }
         previous = source_row;
-        std::fill_n(onto, left, black);
-        std::fill_n(onto + right, width - right, black);
+        fill_pixels(onto, left, black);
+        fill_pixels(onto + right, width - right, black);
         const Pixel* from = source->row(source_row);
         Pixel* pixel = onto + left;
-        for (const auto& [column, count] : runs) {
-            pixel = std::fill_n(pixel, count, swap_red_blue ? swapped_red_blue(from[column]) : from[column]);
+        const auto fill_run = [&](const std::pair<int, int>& run) {
+            pixel = std::fill_n(pixel, run.second, swap_red_blue ? swapped_red_blue(from[run.first]) : from[run.first]);
+        };
+        if (!whole) {
+            std::ranges::for_each(runs, fill_run);
+            continue;
         }
+        std::for_each(runs.begin(), runs.begin() + first_whole, fill_run);
+        const int middle = static_cast<int>(last_whole - first_whole);
+        widen(pixel, from + runs[first_whole].first, middle, scale, swap_red_blue);
+        pixel += middle * scale;
+        std::for_each(runs.begin() + last_whole, runs.end(), fill_run);
     }
 }
+
+void fill_pixels(Pixel* onto, int count, Pixel pixel) { fill_row_with(onto, count, pixel); }
 
 void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
     if (!swap_red_blue) return void(std::copy_n(from, count, onto));
@@ -282,20 +353,31 @@ void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink&
     const PixelArea area = covered_pixels(to, target.clip);
     const unsigned alpha = alpha_byte(ink.alpha);
     target.about_to_paint(area);
-    static std::vector<std::pair<int, int>> rows;
+    static std::vector<std::pair<int, int>> rows, columns;
     rows.clear();
+    columns.clear();
     for (int y = area.top; y < area.bottom; ++y) rows.push_back(source_span(y, to.y, to.height, glyph.height));
-    for (int x = area.left; x < area.right; ++x) {
-        const auto [left, right] = source_span(x, to.x, to.width, glyph.width);
-        for (int y = area.top; y < area.bottom; ++y) {
-            const auto [top, bottom] = rows[y - area.top];
+    for (int x = area.left; x < area.right; ++x) columns.push_back(source_span(x, to.x, to.width, glyph.width));
+    // Text is nearly always drawn at its own size, a glyph pixel to each pixel.
+    const auto single = [](const std::pair<int, int>& span) { return span.second == span.first + 1; };
+    const bool one_to_one = std::ranges::all_of(rows, single) && std::ranges::all_of(columns, single);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto [top, bottom] = rows[y - area.top];
+        Pixel* onto = target.image->row(y) + area.left;
+        for (std::size_t x = 0; x < columns.size(); ++x) {
+            const auto [left, right] = columns[x];
+            if (one_to_one) {
+                const unsigned only = glyph.coverage[top * glyph.width + left];
+                if (only != 0) blend(onto[x], ink.tint, multiply(only, alpha));
+                continue;
+            }
             unsigned sum = 0;
             for (int row = top; row < bottom; ++row) {
                 for (int column = left; column < right; ++column) sum += glyph.coverage[row * glyph.width + column];
             }
             if (sum == 0) continue;
             const int count = (right - left) * (bottom - top);
-            blend(target.image->row(y)[x], ink.tint, multiply(count == 1 ? sum : sum / count, alpha));
+            blend(onto[x], ink.tint, multiply(count == 1 ? sum : sum / count, alpha));
         }
     }
 }

@@ -66,6 +66,8 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
 /// What blit() would lay on each pixel of `area`, as an image of the area's size. Blitting that pixel for pixel at the
 /// area's corner paints the same, only faster: worth it for a picture drawn at the same place frame after frame.
 Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, const Ink& ink);
+/// The same pixel all along a row.
+void fill_pixels(Pixel* onto, int count, Pixel pixel);
 /// The same exchange for ready pixels.
 void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue);
 /// Averages when it shrinks, which is what keeps the large fonts smooth.

@@ -12,7 +12,8 @@ Target whole(Image& image) { return {{&image, {0, 0, image.width, image.height}}
 void clear(Image& image, Size size, Color color) {
     image.width = size.width;
     image.height = size.height;
-    image.pixels.assign(static_cast<std::size_t>(size.width) * size.height, color | OPAQUE);
+    image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+    fill_pixels(image.pixels.data(), static_cast<int>(image.pixels.size()), color | OPAQUE);
 }
 
 }  // namespace

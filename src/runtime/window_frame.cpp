@@ -78,6 +78,7 @@ void WindowFrame::show_picture(const Image& picture, Rect to) {
     put_all_laid();
     picture_ = picture;
     to_ = to;
+    covered_ = covered_pixels(to_, {0, 0, size_.width, size_.height});
     has_picture_ = true;
     each_part([&](PixelArea part, bool painted) {
         if (painted) stretch_opaque({&window_, part}, picture_, to_);
@@ -126,9 +127,7 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
 }
 
 std::optional<int> WindowFrame::picture_row(int row) const {
-    if (!has_picture_) return std::nullopt;
-    const PixelArea area = covered_pixels(to_, {0, 0, size_.width, size_.height});
-    if (area.empty() || row < area.top || row >= area.bottom) return std::nullopt;
+    if (!has_picture_ || covered_.empty() || row < covered_.top || row >= covered_.bottom) return std::nullopt;
     return std::clamp(static_cast<int>((row + 0.5 - to_.y) * picture_.height / to_.height), 0, picture_.height - 1);
 }
 

@@ -115,6 +115,8 @@ private:
     mutable std::vector<Waiting> laid_;
     Image picture_;
     Rect to_;
+    /// The window's pixels that the picture covers.
+    PixelArea covered_;
     bool has_picture_ = false;
 };
 

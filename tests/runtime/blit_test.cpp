@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace vorlani {
 namespace {
@@ -47,6 +48,7 @@ TEST_P(LaidPixelsTest, PaintPixelForPixelWhatTheBlitWould) {
 INSTANTIATE_TEST_SUITE_P(Inks, LaidPixelsTest,
                          testing::Values(Laying{"enlarged", {3.5, 2.25, 25, 17.5}, {}},
                                          Laying{"shrunk_and_faded", {5, 4, 7.3, 5.1}, {WHITE, 0.45}},
+                                         Laying{"faded_at_its_size", {4, 3, 10, 7}, {WHITE, 0.45}},
                                          Laying{"tinted", {0, 0, 20, 14}, {0x40C0FF, 0.8}},
                                          Laying{"silhouette", {10, 6, 20, 14}, {0x102030, 1, true}},
                                          Laying{"mirrored_past_the_clip", {45, -3, -30, 21}, {WHITE, 0.6}}),
@@ -70,6 +72,48 @@ TEST(Blit, PixelForPixelPaintsWhatAMirroredPictureMirroredBackDoes) {
         }
     }
 }
+
+/// The window's pixels as enlarged straight onto the display, against the picture stretched over a black window.
+struct Enlarging {
+    const char* name;
+    Rect to;
+};
+
+class PaintEnlargedTest : public testing::TestWithParam<Enlarging> {};
+
+TEST_P(PaintEnlargedTest, PaintsWhatStretchingOverBlackDoes) {
+    constexpr Size WINDOW{150, 90};
+    Image picture = mixed_picture({16, 9}, 2);
+    for (Pixel& pixel : picture.pixels) pixel |= OPAQUE;
+    Image expected(WINDOW, BLACK | OPAQUE);
+    stretch_opaque({&expected, {0, 0, WINDOW.width, WINDOW.height}}, picture, GetParam().to);
+
+    const auto swapped = [](Pixel pixel) { return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16; };
+    // The whole window, and a strip of it whose edges cut through enlarged pixels.
+    for (const PixelArea part : {PixelArea{0, 0, WINDOW.width, WINDOW.height}, PixelArea{33, 5, 97, 61}}) {
+        for (const bool swap : {false, true}) {
+            constexpr int PITCH = WINDOW.width + 5;
+            std::vector<Pixel> display(static_cast<std::size_t>(PITCH) * WINDOW.height, 0x12345678);
+            paint_enlarged(display.data() + part.top * PITCH + part.left, PITCH, part, &picture, GetParam().to, swap);
+            for (int y = part.top; y < part.bottom; ++y) {
+                for (int x = part.left; x < part.right; ++x) {
+                    const Pixel wanted = expected.row(y)[x];
+                    ASSERT_EQ(display[y * PITCH + x], swap ? swapped(wanted) : wanted)
+                        << x << ", " << y << (swap ? ", swapped" : "");
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PaintEnlargedTest,
+                         testing::Values(Enlarging{"its_own_size", {7, 3, 16, 9}}, Enlarging{"twice", {0, 0, 32, 18}},
+                                         Enlarging{"five_times_off_the_pixel", {2.5, 1, 80, 45}},
+                                         Enlarging{"eight_times", {5, 2, 128, 72}},
+                                         Enlarging{"nine_times_past_the_edges", {-20, -8, 144, 81}},
+                                         Enlarging{"by_a_fraction", {3, 4, 141.5, 79.6}},
+                                         Enlarging{"shrunk", {10, 10, 8, 5}}),
+                         [](const testing::TestParamInfo<Enlarging>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vorlani

@@ -137,7 +137,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"laid_before_the_picture", {{Kind::LAY, {10, 10, 60, 20}}, {Kind::PICTURE, {0, 0, 200, 120}}}},
         Case{"laid_under_a_second_picture",
              {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::LAY, {40, 20, 60, 40}}, {Kind::PICTURE, {50, 20, 80, 45}}}},
-        Case{"past_the_edges", {{Kind::PICTURE, {-40, -20, 280, 160}}, {Kind::FILL, {-10, 110, 300, 50}}}}),
+        Case{"past_the_edges", {{Kind::PICTURE, {-40, -20, 280, 160}}, {Kind::FILL, {-10, 110, 300, 50}}}},
+        // A whole number of pixels for each of the picture's, as a window a whole size of it has.
+        Case{"whole_scales",
+             {{Kind::PICTURE, {-37, -20, 320, 180}},
+              {Kind::PICTURE, {4, 6, 80, 45}},
+              {Kind::FILL, {30, 20, 20, 20}},
+              {Kind::PICTURE, {120.5, 60, 64, 36}},
+              {Kind::PICTURE, {101, 3, 16, 9}},
+              {Kind::PICTURE, {150, 100, 32, 18}}}},
+        Case{"shrunk", {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::PICTURE, {10, 10, 8, 5}}}},
+        Case{"whole_scale_shown_alone", {{Kind::PICTURE, {4, 6, 192, 108}}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

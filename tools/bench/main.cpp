@@ -10,6 +10,7 @@
 #include "data/new_monsters.h"
 #include "foundation/shortcuts.h"
 #include "frontend/saving.h"
+#include "frontend/title.h"
 #include "game.h"
 #include "menus/creature_art.h"
 #include "rooms/room_data.h"
@@ -92,6 +93,20 @@ void frame_battle(benchmark::State& state) {
     }
 }
 
+/// The title, through its nights and days: its pictures fade over each other for half of the time.
+void frame_title(benchmark::State& state) {
+    SmallRun run;
+    run.launch(game_hooks());
+    // Past the opening and the notice of the first start.
+    const auto at_title = [] { return first<Title>() && !first<Title>()->showing_notice; };
+    for (int press = 0; press < 5 && !at_title(); ++press) {
+        run.step(5 * FRAMES_PER_SECOND);
+        run.press_key(KEY_SPACE);
+    }
+    if (!run.step_until(at_title)) state.SkipWithError("no title");
+    for (auto _ : state) run.paint();
+}
+
 void enter_worldmap(benchmark::State& state) {
     LateGame run(rm_worldmap, TOWN);
     for (auto _ : state) {
@@ -129,6 +144,7 @@ BENCHMARK(bare_floor)->Name("floor");
 BENCHMARK(frame_town);
 BENCHMARK(frame_interior);
 BENCHMARK(frame_battle);
+BENCHMARK(frame_title);
 BENCHMARK(enter_worldmap);
 BENCHMARK(save_full);
 BENCHMARK(load_full);
