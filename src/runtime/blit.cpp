@@ -85,7 +85,7 @@ private:
 
 /// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised, and
 /// so is the last: blend() without its branches, which the touch buttons, half seen through, need on every pixel.
-WIDER_WHERE_IT_CAN void copy_row(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+[[gnu::always_inline]] inline void copy_row_here(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
     Pixel see_through = 0;
     for (int x = 0; x < count; ++x) {
         const Pixel solid = from[x] >= OPAQUE ? ~Pixel{0} : 0;
@@ -107,6 +107,14 @@ WIDER_WHERE_IT_CAN void copy_row(Pixel* __restrict onto, const Pixel* __restrict
         const Pixel mixed = mix(below, above, weight);
         onto[x] = below >> 24 == 0 && weight != 0 ? above : mixed;
     }
+}
+
+WIDER_WHERE_IT_CAN void copy_row(Pixel* onto, const Pixel* from, int count) { copy_row_here(onto, from, count); }
+
+/// copy_row() down several rows, such as a tile's.
+WIDER_WHERE_IT_CAN void copy_rows(Pixel* onto, std::ptrdiff_t onto_pitch, const Pixel* from, std::ptrdiff_t from_pitch,
+                                  int count, int rows) {
+    for (int row = 0; row < rows; ++row, onto += onto_pitch, from += from_pitch) copy_row_here(onto, from, count);
 }
 
 /// Which of `count` source pixels shows at a target pixel, when they are laid over `length` from `start`.
@@ -204,8 +212,10 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         const int left = part.left + source_at(area.left, to.x, to.width, part.width());
         const int top = part.top + source_at(area.top, to.y, to.height, part.height());
         const int width = std::min(area.width(), part.right - left);
-        for (int y = 0; y < std::min(area.height(), part.bottom - top); ++y) {
-            copy_row(target.image->row(area.top + y) + area.left, source.row(top + y) + left, width);
+        const int rows = std::min(area.height(), part.bottom - top);
+        if (width > 0 && rows > 0) {
+            copy_rows(target.image->row(area.top) + area.left, target.image->width, source.row(top) + left,
+                      source.width, width, rows);
         }
         return;
     }
