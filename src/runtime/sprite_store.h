@@ -43,6 +43,9 @@ private:
     const Image& band(Sprite sprite, Entry& entry, int index);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
+    /// The one asked for last: a room's tiles ask for the same sheet hundreds of times in a row.
+    std::uint64_t last_hash_ = 0;
+    Entry* last_entry_ = nullptr;
     std::vector<Band*> loaded_;
     std::size_t loaded_pixels_ = 0;
     std::int64_t frame_ = 0;
