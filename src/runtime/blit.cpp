@@ -114,7 +114,7 @@ WIDER_WHERE_IT_CAN void copy_row(Pixel* onto, const Pixel* from, int count) { co
 /// copy_row() down several rows, such as a tile's.
 WIDER_WHERE_IT_CAN void copy_rows(Pixel* onto, std::ptrdiff_t onto_pitch, const Pixel* from, std::ptrdiff_t from_pitch,
                                   int count, int rows) {
-    for (int row = 0; row < rows; ++row, onto += onto_pitch, from += from_pitch) copy_row_here(onto, from, count);
+    for (int row = 0; row < rows; ++row) copy_row_here(onto + row * onto_pitch, from + row * from_pitch, count);
 }
 
 /// Which of `count` source pixels shows at a target pixel, when they are laid over `length` from `start`.

@@ -19,6 +19,11 @@ public:
         PixelArea part;
     };
 
+    SpriteStore() = default;
+    // It keeps pointers into itself.
+    SpriteStore(const SpriteStore&) = delete;
+    SpriteStore& operator=(const SpriteStore&) = delete;
+
     SpriteInfo& info(Sprite sprite) { return entry(sprite).info; }
     /// Logs a missing sprite, once.
     bool check(Sprite sprite);
