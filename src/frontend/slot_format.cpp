@@ -168,8 +168,8 @@ void write_share_state(Ini& file) {
 constexpr std::string_view OPTIONAL_PLAYER_KEY = "PG Banner";
 
 /// The writer writes every number as digits, so one that does not read as a number was damaged, and must not pass for
-/// the start value where that loses what was played: money, counters, creatures and the bag. An option that does not
-/// read keeps its start value, as one out of range does.
+/// the start value where that loses what was played: money, counters, creatures and the bag, nor put the player at
+/// another place. An option that does not read keeps its start value, as one out of range does.
 bool has_number(const Ini& file, std::string_view section, std::string_view key) {
     return parse_number(file.text(section, key)).has_value();
 }
@@ -204,8 +204,9 @@ bool has_player_keys(const Ini& file) {
     bool whole = true;
     const OuterOptions options;
     visit_player_keys(std::as_const(game), options, [&](std::string_view key, double, Range = FLAG) {
-        const bool earned = exists_in_list(key, "Money", "Badges", "Time");
-        whole = whole && (earned ? has_number(file, PLAYER_SECTION, key)
+        // What was earned, and where the player stands: at any other place they could be in a wall.
+        const bool needed = exists_in_list(key, "Money", "Badges", "Time", "X", "Y", "NX", "NY");
+        whole = whole && (needed ? has_number(file, PLAYER_SECTION, key)
                                  : file.has(PLAYER_SECTION, key) || key == OPTIONAL_PLAYER_KEY);
     });
     return whole && file.has(PLAYER_SECTION, "RM") && file.has(PLAYER_SECTION, "NR") &&

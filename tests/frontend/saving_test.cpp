@@ -166,7 +166,7 @@ TEST_F(Saving, AFullCollectionAndATradeUnderWayComeBackEqual) {
 
 TEST_F(Saving, OptionsOutOfRangeTakeTheirDefaults) {
     put_file("save.sav",
-             whole_save("[Player]\nPlayer=9\nParty UI=-1\nMove Delay=1e30\nGame Difficulty=hard\nSoultie=144\nX=nan\n"
+             whole_save("[Player]\nPlayer=9\nParty UI=-1\nMove Delay=1e30\nGame Difficulty=hard\nSoultie=144\n"
                         "NR=rm_nowhere\nNX=999\nBattle BG=1e9\nArea=112\n"));
     ASSERT_TRUE(restart_and_load());
     const GameState start;
@@ -175,7 +175,6 @@ TEST_F(Saving, OptionsOutOfRangeTakeTheirDefaults) {
     EXPECT_EQ(game.move_delay, start.move_delay);
     EXPECT_EQ(game.game_difficulty, start.game_difficulty);
     EXPECT_EQ(game.soul_bind, NONE);
-    EXPECT_EQ(game.start_x, 144);
     EXPECT_EQ(game.nurse_room, start.nurse_room);
     EXPECT_EQ(game.nurse_x, start.nurse_x);
     EXPECT_EQ(game.battle_background, start.battle_background);
@@ -330,6 +329,9 @@ TEST_F(DamagedSaves, CutFlippedOrBinaryFilesAreRefusedAndLeftAsTheyAre) {
         {"a digit of a count", replaced(plain, "[inv1]\nInv0=\"", "[inv1]\nInv0=\"~")},
         {"a digit of a health", replaced(plain, "Mon_stat3=\"", "Mon_stat3=\"~")},
         {"a digit of the story", replaced(plain, "_0=\"19\"", "_0=\"1\x19\"")},
+        // Anywhere else the player could stand in a wall.
+        {"a digit of the place", replaced(plain, "\nX=\"", "\nX=\"~")},
+        {"a digit of the place after a loss", replaced(plain, "\nNY=\"", "\nNY=\"n")},
     };
     for (const auto& [kind, text] : damaged) {
         ASSERT_NE(text, plain) << kind;
