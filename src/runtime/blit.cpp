@@ -4,15 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/wider_loops.h"
+
 namespace vorlani {
 namespace {
-
-// Processors that can do eight pixels at once get a copy of the loop that does.
-#if defined(__x86_64__) && defined(__ELF__)
-#define WIDER_WHERE_IT_CAN __attribute__((target_clones("avx2", "default")))
-#else
-#define WIDER_WHERE_IT_CAN
-#endif
 
 constexpr unsigned FULL = 255;
 constexpr Pixel RED_AND_BLUE = 0x00FF00FF;
@@ -39,7 +34,7 @@ void blend(Pixel& below, Color color, unsigned weight) {
 /// laid() of an untinted brush, which is how a picture fades: the loop is vectorised.
 WIDER_WHERE_IT_CAN void lay_faded_row(Pixel* __restrict onto, const Pixel* __restrict from, int count, unsigned alpha) {
     for (int x = 0; x < count; ++x) {
-        const Pixel weight = ((from[x] >> 24) * alpha + FULL) >> 8;
+        const Pixel weight = multiply(from[x] >> 24, alpha);
         onto[x] = from[x] >> 24 == 0 ? 0 : (from[x] & WHITE) | weight << 24;
     }
 }
@@ -117,18 +112,6 @@ WIDER_WHERE_IT_CAN void copy_rows(Pixel* onto, std::ptrdiff_t onto_pitch, const 
     for (int row = 0; row < rows; ++row) copy_row_here(onto + row * onto_pitch, from + row * from_pitch, count);
 }
 
-/// Which of `count` source pixels shows at a target pixel, when they are laid over `length` from `start`.
-int source_at(int pixel, double start, double length, int count) {
-    return std::clamp(static_cast<int>((pixel + 0.5 - start) * count / length), 0, count - 1);
-}
-
-const std::vector<int>& source_columns(PixelArea area, Rect to, int count) {
-    static std::vector<int> columns;
-    columns.resize(area.width());
-    for (int x = area.left; x < area.right; ++x) columns[x - area.left] = source_at(x, to.x, to.width, count);
-    return columns;
-}
-
 /// The source pixels that fall into a target pixel: at least one.
 std::pair<int, int> source_span(int pixel, double start, double length, int count) {
     if (length >= count) {
@@ -139,44 +122,22 @@ std::pair<int, int> source_span(int pixel, double start, double length, int coun
     return {first, std::clamp(round((pixel + 1 - start) * count / length), first + 1, count)};
 }
 
-Pixel swapped_red_blue(Pixel pixel) { return (pixel & ~RED_AND_BLUE) | (pixel >> 16 & FULL) | (pixel & FULL) << 16; }
-
 WIDER_WHERE_IT_CAN void fill_row_with(Pixel* __restrict onto, int count, Pixel pixel) {
     for (int x = 0; x < count; ++x) onto[x] = pixel;
 }
 
-/// Each of `count` pixels `SCALE` times side by side.
-template <int SCALE, bool SWAP>
-void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
-    for (int x = 0; x < count; ++x) {
-        const Pixel pixel = SWAP ? swapped_red_blue(from[x]) : from[x];
-        for (int copy = 0; copy < SCALE; ++copy) onto[x * SCALE + copy] = pixel;
-    }
-}
-
-template <int SCALE>
-WIDER_WHERE_IT_CAN void widen_by(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
-    swap_red_blue ? widen_by<SCALE, true>(onto, from, count) : widen_by<SCALE, false>(onto, from, count);
-}
-
-void widen(Pixel* onto, const Pixel* from, int count, int scale, bool swap_red_blue) {
-    switch (scale) {
-        case 1: return widen_by<1>(onto, from, count, swap_red_blue);
-        case 2: return widen_by<2>(onto, from, count, swap_red_blue);
-        case 3: return widen_by<3>(onto, from, count, swap_red_blue);
-        case 4: return widen_by<4>(onto, from, count, swap_red_blue);
-        case 5: return widen_by<5>(onto, from, count, swap_red_blue);
-        case 6: return widen_by<6>(onto, from, count, swap_red_blue);
-        case 7: return widen_by<7>(onto, from, count, swap_red_blue);
-        case 8: return widen_by<8>(onto, from, count, swap_red_blue);
-        default:
-            for (int x = 0; x < count; ++x) {
-                std::fill_n(onto + x * scale, scale, swap_red_blue ? swapped_red_blue(from[x]) : from[x]);
-            }
-    }
-}
-
 }  // namespace
+
+int source_at(int pixel, double start, double length, int count) {
+    return std::clamp(static_cast<int>((pixel + 0.5 - start) * count / length), 0, count - 1);
+}
+
+const std::vector<int>& source_columns(PixelArea area, Rect to, int count) {
+    static std::vector<int> columns;
+    columns.resize(area.width());
+    for (int x = area.left; x < area.right; ++x) columns[x - area.left] = source_at(x, to.x, to.width, count);
+    return columns;
+}
 
 PixelArea covered_pixels(Rect shape, PixelArea clip) {
     if (!std::isfinite(shape.x + shape.y + shape.width + shape.height)) return {};
@@ -293,70 +254,7 @@ void stretch_opaque(const Paintable& target, const Image& source, Rect to) {
     }
 }
 
-void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Image* source, Rect to,
-                    bool swap_red_blue) {
-    const Pixel black = BLACK | OPAQUE;
-    const int width = part.width();
-    const PixelArea area = source && !source->pixels.empty() ? covered_pixels(to, part) : PixelArea{};
-    const std::vector<int>& columns = source_columns(area, to, source ? source->width : 1);
-    // Enlarged, each source pixel covers several in a row, which are filled at once.
-    static std::vector<std::pair<int, int>> runs;
-    runs.clear();
-    for (std::size_t x = 0; x < columns.size(); ++x) {
-        if (runs.empty() || runs.back().first != columns[x]) {
-            runs.emplace_back(columns[x], 1);
-        } else {
-            ++runs.back().second;
-        }
-    }
-    // At a whole scale the runs between the first and the last are alike, and each source pixel between them goes
-    // to that many pixels side by side.
-    std::size_t first_whole = std::min<std::size_t>(runs.size(), 1), last_whole = runs.size() - first_whole;
-    const int scale = last_whole > first_whole ? runs[first_whole].second : 0;
-    bool whole = last_whole > first_whole;
-    for (std::size_t run = first_whole; whole && run < last_whole; ++run) {
-        whole = runs[run].second == scale &&
-                runs[run].first == runs[first_whole].first + static_cast<int>(run - first_whole);
-    }
-    const int left = area.left - part.left, right = area.right - part.left;
-    int previous = -1;
-    for (int y = part.top; y < part.bottom; ++y, onto += pitch) {
-        if (area.empty() || y < area.top || y >= area.bottom) {
-            fill_pixels(onto, width, black);
-            previous = -1;
-            continue;
-        }
-        const int source_row = source_at(y, to.y, to.height, source->height);
-        if (source_row == previous) {
-            std::copy_n(onto - pitch, width, onto);
-            continue;
-        }
-        previous = source_row;
-        fill_pixels(onto, left, black);
-        fill_pixels(onto + right, width - right, black);
-        const Pixel* from = source->row(source_row);
-        Pixel* pixel = onto + left;
-        const auto fill_run = [&](const std::pair<int, int>& run) {
-            pixel = std::fill_n(pixel, run.second, swap_red_blue ? swapped_red_blue(from[run.first]) : from[run.first]);
-        };
-        if (!whole) {
-            std::ranges::for_each(runs, fill_run);
-            continue;
-        }
-        std::for_each(runs.begin(), runs.begin() + first_whole, fill_run);
-        const int middle = static_cast<int>(last_whole - first_whole);
-        widen(pixel, from + runs[first_whole].first, middle, scale, swap_red_blue);
-        pixel += middle * scale;
-        std::for_each(runs.begin() + last_whole, runs.end(), fill_run);
-    }
-}
-
 void fill_pixels(Pixel* onto, int count, Pixel pixel) { fill_row_with(onto, count, pixel); }
-
-void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
-    if (!swap_red_blue) return void(std::copy_n(from, count, onto));
-    for (int x = 0; x < count; ++x) onto[x] = swapped_red_blue(from[x]);
-}
 
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink) {
     if (glyph.width == 0 || glyph.height == 0 || to.width <= 0 || to.height <= 0) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <vector>
 
 #include "runtime/font.h"
 #include "runtime/image.h"
@@ -49,6 +49,10 @@ struct Ink {
 
 /// The pixels of the clip that a rectangle covers. Its width and height may be negative.
 PixelArea covered_pixels(Rect shape, PixelArea clip);
+/// Which of `count` source pixels shows at a target pixel, when they are laid over `length` from `start`.
+int source_at(int pixel, double start, double length, int count);
+/// source_at() for each column of the area. Good until the next call.
+const std::vector<int>& source_columns(PixelArea area, Rect to, int count);
 
 void fill(const Paintable& target, Rect to, const Ink& ink);
 /// A negative width or height mirrors the part.
@@ -58,18 +62,11 @@ void blit_turned(const Paintable& target, const Image& source, PixelArea part, R
                  const Ink& ink);
 /// A quicker blit() for a whole image with nothing transparent in it.
 void stretch_opaque(const Paintable& target, const Image& source, Rect to);
-/// The part of a window that shows `source` stretched over `to` on black, as stretch_opaque() would paint it. It goes
-/// to `onto`, the part's top-left pixel, one row every `pitch` pixels; with `swap_red_blue` in the order of a display
-/// that keeps blue in the low byte. Without a source the part is black.
-void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Image* source, Rect to,
-                    bool swap_red_blue);
 /// What blit() would lay on each pixel of `area`, as an image of the area's size. Blitting that pixel for pixel at the
 /// area's corner paints the same, only faster: worth it for a picture drawn at the same place frame after frame.
 Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, const Ink& ink);
 /// The same pixel all along a row.
 void fill_pixels(Pixel* onto, int count, Pixel pixel);
-/// The same exchange for ready pixels.
-void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue);
 /// Averages when it shrinks, which is what keeps the large fonts smooth.
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink);
 

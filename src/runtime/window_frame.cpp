@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/enlarge.h"
+
 namespace vorlani {
 
 void WindowFrame::begin(Size size) {
@@ -128,7 +130,7 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
 
 std::optional<int> WindowFrame::picture_row(int row) const {
     if (!has_picture_ || covered_.empty() || row < covered_.top || row >= covered_.bottom) return std::nullopt;
-    return std::clamp(static_cast<int>((row + 0.5 - to_.y) * picture_.height / to_.height), 0, picture_.height - 1);
+    return source_at(row, to_.y, to_.height, picture_.height);
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {

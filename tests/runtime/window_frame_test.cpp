@@ -5,20 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "support/pictures.h"
+
 namespace vorlani {
 namespace {
 
 constexpr Size WINDOW{200, 120};
-
-/// No two neighbours alike, so that a pixel taken from the wrong place shows.
-Image test_picture(Size size) {
-    Image image(size);
-    for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x)
-            image.row(y)[x] = OPAQUE | (x * 13 & 0xFF) | (y * 29 & 0xFF) << 8 | 0x40 << 16;
-    }
-    return image;
-}
 
 /// Laid pixels of every weight, from clear to solid, as a half seen-through button has.
 std::shared_ptr<const Image> test_laid(Size size) {
@@ -43,11 +35,9 @@ struct Case {
     std::vector<Step> steps;
 };
 
-Pixel swapped(Pixel pixel) { return (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16; }
-
 class WindowFrameTest : public testing::TestWithParam<Case> {
 protected:
-    const Image picture = test_picture({16, 9});
+    const Image picture = solid_picture({16, 9});
 
     /// The window painted in full at every step, as it was before only the drawn parts were painted.
     Image painted_in_full() const {
@@ -94,7 +84,7 @@ TEST_P(WindowFrameTest, ShowsWhatPaintingEverythingWould) {
     frame.copy_to(display.data(), pitch, true);
     for (int y = 0; y < WINDOW.height; ++y) {
         for (int x = 0; x < WINDOW.width; ++x) {
-            ASSERT_EQ(display[y * pitch + x], swapped(expected.row(y)[x])) << x << ", " << y;
+            ASSERT_EQ(display[y * pitch + x], swapped_red_blue(expected.row(y)[x])) << x << ", " << y;
         }
     }
     EXPECT_EQ(frame.image().pixels, expected.pixels);
