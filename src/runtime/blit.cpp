@@ -46,10 +46,11 @@ WIDER_WHERE_IT_CAN void fill_row(Pixel* __restrict row, int count, Color color, 
 
 class Brush {
 public:
-    explicit Brush(const Ink& ink) : tint_(ink.tint), alpha_(alpha_byte(ink.alpha)), silhouette_(ink.silhouette) {}
+    explicit Brush(const Ink& ink)
+        : tint_(ink.tint), alpha_(alpha_byte(ink.alpha)), silhouette_(ink.silhouette), plain_(ink.plain()) {}
 
     bool invisible() const { return alpha_ == 0; }
-    bool plain() const { return alpha_ == FULL && tint_ == WHITE && !silhouette_; }
+    bool plain() const { return plain_; }
 
     void paint(Pixel& below, Pixel source) const {
         if (source >> 24 != 0) blend(below, colored(source), multiply(source >> 24, alpha_));
@@ -75,7 +76,7 @@ private:
 
     Color tint_;
     unsigned alpha_;
-    bool silhouette_;
+    bool silhouette_, plain_;
 };
 
 /// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised, and
@@ -138,6 +139,8 @@ const std::vector<int>& source_columns(PixelArea area, Rect to, int count) {
     for (int x = area.left; x < area.right; ++x) columns[x - area.left] = source_at(x, to.x, to.width, count);
     return columns;
 }
+
+bool Ink::plain() const { return alpha_byte(alpha) == FULL && tint == WHITE && !silhouette; }
 
 PixelArea covered_pixels(Rect shape, PixelArea clip) {
     if (!std::isfinite(shape.x + shape.y + shape.width + shape.height)) return {};

@@ -17,6 +17,9 @@ struct PixelArea {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool empty() const { return right <= left || bottom <= top; }
+    bool overlaps(const PixelArea& other) const {
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+    }
     bool operator==(const PixelArea&) const = default;
 };
 
@@ -45,6 +48,10 @@ struct Ink {
     Color tint = WHITE;
     double alpha = 1;
     bool silhouette = false;
+
+    /// The pixels as they are, which a blit of the same size only copies.
+    bool plain() const;
+    bool operator==(const Ink&) const = default;
 };
 
 /// The pixels of the clip that a rectangle covers. Its width and height may be negative.

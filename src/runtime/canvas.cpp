@@ -85,8 +85,7 @@ bool Canvas::lay_on_window(Sprite sprite, int frame, PixelArea part, Rect to, co
     const PixelArea area = covered_pixels(to, onto.clip);
     const auto same = [&](const Laid& laid) {
         return laid.sprite == sprite && laid.frame == frame && laid.part == part && laid.to == to &&
-               laid.clip == onto.clip && laid.tint == ink.tint && laid.alpha == ink.alpha &&
-               laid.silhouette == ink.silhouette;
+               laid.clip == onto.clip && laid.ink == ink;
     };
     if (const auto found = std::ranges::find_if(laid_, same); found != laid_.end()) {
         found->used = true;
@@ -95,7 +94,7 @@ bool Canvas::lay_on_window(Sprite sprite, int frame, PixelArea part, Rect to, co
     }
     if (laid_.size() >= MOST_KEPT || area.width() * area.height() > MOST_PIXELS) return false;
     const auto source = sprites.pixels(sprite, frame, part);
-    laid_.push_back({sprite, frame, part, onto.clip, to, ink.tint, ink.alpha, ink.silhouette,
+    laid_.push_back({sprite, frame, part, onto.clip, to, ink,
                      std::make_shared<const Image>(laid_pixels(source.image, source.part, to, area, ink))});
     window_->lay(laid_.back().pixels, area);
     return true;
@@ -104,8 +103,8 @@ bool Canvas::lay_on_window(Sprite sprite, int frame, PixelArea part, Rect to, co
 void Canvas::stretch_picture(Rect to) {
     const Target& onto = target();
     const Size window = window_->size();
-    const bool whole_window = onto.on_demand == window_.get() && onto.clip.left == 0 && onto.clip.top == 0 &&
-                              onto.clip.right == window.width && onto.clip.bottom == window.height;
+    const bool whole_window =
+        onto.on_demand == window_.get() && onto.clip == PixelArea{0, 0, window.width, window.height};
     if (whole_window) {
         window_->show_picture(picture_, onto.place(to));
     } else {

@@ -79,9 +79,7 @@ private:
         int frame = 0;
         PixelArea part, clip;
         Rect to;
-        Color tint = WHITE;
-        double alpha = 1;
-        bool silhouette = false;
+        Ink ink;
         std::shared_ptr<const Image> pixels;
         bool used = true;
     };

@@ -51,8 +51,7 @@ void put_part(Sprite sprite, double frame, Rect wanted, Point origin, Point at, 
     if (look.angle == 0 && covered_pixels(to, canvas.target().clip).empty()) return;
     const int index = wrapped_frame(frame, info.frames);
     const Ink ink{look.tint, look.alpha, look.silhouette};
-    const bool pixel_for_pixel = to.width == part.width() && to.height == part.height() && ink.alpha >= 1 &&
-                                 ink.tint == WHITE && !ink.silhouette;
+    const bool pixel_for_pixel = to.width == part.width() && to.height == part.height() && ink.plain();
     if (look.angle == 0 && !pixel_for_pixel) {
         if (canvas.lay_on_window(sprite, index, part, to, ink)) return;
     }

@@ -39,10 +39,7 @@ void WindowFrame::put_laid_where(const std::function<Strips(int)>& wanted) const
         const PixelArea mine = by_strips(area);
         for (std::size_t other = 0; other < laid_.size(); ++other) {
             const PixelArea theirs = by_strips(laid_[other].area);
-            if (taken[other] && mine.top < theirs.bottom && theirs.top < mine.bottom && mine.left < theirs.right &&
-                theirs.left < mine.right) {
-                return true;
-            }
+            if (taken[other] && mine.overlaps(theirs)) return true;
         }
         return false;
     };
