@@ -26,8 +26,7 @@ char32_t scrambled(char32_t code, std::size_t position) {
 
 bool is_printable(char32_t code) {
     const bool control = code < U' ' || (code >= 0x7F && code <= 0x9F);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return !control && !surrogate && code != REPLACEMENT_CHARACTER;
+    return !control && !is_surrogate(code) && code != REPLACEMENT_CHARACTER;
 }
 
 std::string printable_part(std::u32string codes, int limit) {

@@ -19,6 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A file is written to `NAME.PID.tmp` first, so that two copies of the game never write into one draft.
+constexpr std::string_view DRAFT_SUFFIX = ".tmp";
+
+fs::path draft_of(const fs::path& path, int pid) { return fmt::format("{}.{}{}", path.string(), pid, DRAFT_SUFFIX); }
+
 bool stays_inside(const fs::path& name) {
     return !name.empty() && name.is_relative() &&
            std::none_of(name.begin(), name.end(), [](const fs::path& step) { return step == ".."; });
@@ -61,11 +66,12 @@ void remove_stale_drafts(const fs::path& path) {
     std::error_code failed;
     for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), failed)) {
         const std::string name = entry.path().filename().string();
-        constexpr std::string_view SUFFIX = ".tmp";
-        if (name.size() <= prefix.size() + SUFFIX.size() || !name.starts_with(prefix) || !name.ends_with(SUFFIX))
+        if (name.size() <= prefix.size() + DRAFT_SUFFIX.size() || !name.starts_with(prefix) ||
+            !name.ends_with(DRAFT_SUFFIX)) {
             continue;
+        }
         const std::string_view id =
-            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - SUFFIX.size());
+            std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - DRAFT_SUFFIX.size());
         if (process_gone(id)) ::unlink(entry.path().c_str());
     }
 }
@@ -106,8 +112,7 @@ std::optional<std::string> DiskFiles::read(std::string_view name) const {
 bool DiskFiles::write(std::string_view name, std::string_view bytes) {
     if (!stays_inside(name)) return false;
     const fs::path path = save_folder_ / name;
-    // Two copies of the game may be running, and must not write into one draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", path.string(), ::getpid());
+    const fs::path draft = draft_of(path, ::getpid());
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     if (!write_and_sync(draft, bytes) || ::rename(draft.c_str(), path.c_str()) != 0) {

@@ -111,29 +111,6 @@ std::string unescape(std::string_view text) {
     return plain;
 }
 
-/// Some editors store a text as UTF-16, which then starts with its byte-order mark. Nothing for any other text.
-std::optional<std::string> from_utf16(std::string_view text) {
-    const bool little_end = text.starts_with("\xFF\xFE");
-    if (!little_end && !text.starts_with("\xFE\xFF")) return std::nullopt;
-    const auto unit = [&](std::size_t at) {
-        const auto first = static_cast<unsigned char>(text[at]), second = static_cast<unsigned char>(text[at + 1]);
-        return static_cast<char32_t>(little_end ? first | second << 8 : first << 8 | second);
-    };
-    std::u32string codes;
-    for (std::size_t at = 2; at + 1 < text.size(); at += 2) {
-        const char32_t code = unit(at);
-        const bool pair =
-            code >= 0xD800 && code < 0xDC00 && at + 3 < text.size() && unit(at + 2) >= 0xDC00 && unit(at + 2) < 0xE000;
-        if (pair) {
-            codes += 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
-            at += 2;
-        } else {
-            codes += code >= 0xD800 && code < 0xE000 ? REPLACEMENT_CHARACTER : code;
-        }
-    }
-    return to_utf8(codes);
-}
-
 std::string read_value(std::string_view text) {
     const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
     return quoted ? unescape(text.substr(1, text.size() - 2)) : std::string(text);

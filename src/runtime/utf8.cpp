@@ -52,10 +52,31 @@ char32_t take_code_point(std::string_view& text) {
         code = code << 6 | (byte & 0x3F);
     }
     constexpr std::array<char32_t, 4> SMALLEST = {0, 0x80, 0x800, 0x10000};
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (code < SMALLEST[trailing] || code > 0x10FFFF || surrogate) return REPLACEMENT_CHARACTER;
+    if (code < SMALLEST[trailing] || code > 0x10FFFF || is_surrogate(code)) return REPLACEMENT_CHARACTER;
     text.remove_prefix(trailing);
     return code;
+}
+
+std::optional<std::string> from_utf16(std::string_view text) {
+    const bool little_end = text.starts_with("\xFF\xFE");
+    if (!little_end && !text.starts_with("\xFE\xFF")) return std::nullopt;
+    const auto unit = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(text[at]), second = static_cast<unsigned char>(text[at + 1]);
+        return static_cast<char32_t>(little_end ? first | second << 8 : first << 8 | second);
+    };
+    std::u32string codes;
+    for (std::size_t at = 2; at + 1 < text.size(); at += 2) {
+        const char32_t code = unit(at);
+        const bool pair = code >= 0xD800 && code < 0xDC00 && at + 3 < text.size() && unit(at + 2) >= 0xDC00 &&
+                          is_surrogate(unit(at + 2));
+        if (pair) {
+            codes += 0x10000 + ((code - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+            at += 2;
+        } else {
+            codes += is_surrogate(code) ? REPLACEMENT_CHARACTER : code;
+        }
+    }
+    return to_utf8(codes);
 }
 
 std::u32string to_code_points(std::string_view text) {

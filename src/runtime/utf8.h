@@ -10,11 +10,16 @@ namespace vorlani {
 
 inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
+/// Half of a pair in UTF-16, never a character of its own.
+constexpr bool is_surrogate(char32_t code) { return code >= 0xD800 && code <= 0xDFFF; }
+
 /// Takes the first code point off a text that is not empty.
 char32_t take_code_point(std::string_view& text);
 std::u32string to_code_points(std::string_view text);
 std::string to_utf8(std::u32string_view codes);
 std::string to_utf8(char32_t code);
+/// Some editors store a text as UTF-16, which then starts with its byte-order mark. Nothing for any other text.
+std::optional<std::string> from_utf16(std::string_view text);
 
 int text_length(std::string_view text);
 /// At most `count` characters from character `first` on.
