@@ -17,6 +17,9 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+/// The window at the start: six times the picture, or less on a smaller display.
+inline constexpr Size FIRST_WINDOW_SIZE{6 * SCREEN_WIDTH, 6 * SCREEN_HEIGHT};
+
 struct Rect {
     double x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Rect&) const = default;

@@ -14,8 +14,6 @@
 
 namespace vorlani {
 
-inline constexpr Size FIRST_WINDOW_SIZE{6 * SCREEN_WIDTH, 6 * SCREEN_HEIGHT};
-
 /// What is down during one frame. A tap shorter than a frame is reported as down for one.
 struct DeviceState {
     struct Pad {

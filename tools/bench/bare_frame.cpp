@@ -13,9 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "runtime/geometry.h"
+
 namespace {
 
-constexpr int WIDTH = 256, HEIGHT = 144;
+using vorlani::FIRST_WINDOW_SIZE, vorlani::FRAMES_PER_SECOND;
+constexpr int WIDTH = vorlani::SCREEN_WIDTH, HEIGHT = vorlani::SCREEN_HEIGHT;
 
 void paint_picture(std::vector<std::uint32_t>& picture, int frame) {
     for (int y = 0; y < HEIGHT; ++y) {
@@ -47,17 +50,19 @@ int main(int argc, char** argv) {
     // Otherwise SDL may put the window's surface on an OpenGL texture, which without a graphics card is emulated.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
-    // The window the game opens: six times the picture, or less on a smaller display.
-    SDL_Rect room{0, 0, 6 * WIDTH, 6 * HEIGHT};
+    // The window the game opens.
+    const int first_width = FIRST_WINDOW_SIZE.width, first_height = FIRST_WINDOW_SIZE.height;
+    SDL_Rect room{0, 0, first_width, first_height};
     SDL_GetDisplayUsableBounds(0, &room);
-    const double factor = std::min({1.0, room.w / (6.0 * WIDTH), room.h / (6.0 * HEIGHT)});
-    SDL_Window* window = SDL_CreateWindow(
-        "Bare frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(6 * WIDTH * factor + 0.5),
-        static_cast<int>(6 * HEIGHT * factor + 0.5), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    const double factor = std::min({1.0, 1.0 * room.w / first_width, 1.0 * room.h / first_height});
+    SDL_Window* window =
+        SDL_CreateWindow("Bare frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         static_cast<int>(first_width * factor + 0.5), static_cast<int>(first_height * factor + 0.5),
+                         fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
     if (!window) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
 
     std::vector<std::uint32_t> picture(WIDTH * HEIGHT);
-    const auto step = std::chrono::steady_clock::duration(std::chrono::seconds(1)) / 60;
+    const auto step = std::chrono::steady_clock::duration(std::chrono::seconds(1)) / FRAMES_PER_SECOND;
     const auto start = std::chrono::steady_clock::now();
     auto next = start;
     long frames = 0;
