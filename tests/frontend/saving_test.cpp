@@ -4,7 +4,6 @@
 #include "data/moves.h"
 #include "data/new_monsters.h"
 #include "data/party.h"
-#include "drive/saves.h"
 #include "foundation/localization.h"
 #include "foundation/sound.h"
 #include "frontend/frontend_fixture.h"
@@ -14,14 +13,28 @@
 #include "overworld/camera.h"
 #include "overworld/creatures.h"
 #include "runtime/utf8.h"
+#include "support/save_texts.h"
 
 namespace vorlani {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Saving = FrontendFixture;
-using drive::whole_save;
+
+class Saving : public FrontendFixture {
+public:
+    /// The damaged-file message names the file, and neither the game nor any file changes.
+    void expect_refused_untouched(const std::string& text, std::string_view kind) {
+        SCOPED_TRACE(kind);
+        put_file("save.sav", text);
+        const auto files = disk.saved;
+        platform.messages.clear();
+        EXPECT_FALSE(restart_and_load());
+        EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save.sav")));
+        EXPECT_EQ(game.moni, GameState{}.moni);
+        EXPECT_TRUE(disk.saved == files);
+    }
+};
 
 /// Every value differs from its start value.
 constexpr const char* HAND_WRITTEN = R"([Player]
@@ -201,7 +214,8 @@ TEST_F(Saving, NumbersOutOfRangeTakeTheNearestInRange) {
     EXPECT_THAT(high.moves, ElementsAre(MoveSlot{0, movedex[0].uses}, MoveSlot{0, 0}, MoveSlot{0, 0}, MoveSlot{0, 3}));
     EXPECT_EQ(low.experience, 0);
     EXPECT_EQ(low.hp, 0);
-    EXPECT_THAT((std::array{game.inv[0].count, game.inv[1].count, game.inv[2].count}), ElementsAre(1, 1, 99));
+    EXPECT_THAT((std::array{game.inv[0].count, game.inv[1].count, game.inv[2].count}),
+                ElementsAre(1, 1, MAX_ITEM_COUNT));
 
     put_file("save.sav", whole_save("[Player]\nMoney=1e12\n"));
     ASSERT_TRUE(restart_and_load());
@@ -222,15 +236,8 @@ TEST_F(Saving, ABadCreatureItemOrRoomRefusesTheLoadAndChangesNothing) {
              "[OBC]\nLedgerV2=1\nUsedCount=2",
              "[OBC]\nOutbox0=5",
          }) {
-        SCOPED_TRACE(damage);
-        put_file("save.sav", whole_save(std::string("[Player]\nMoney=7\nPiano=1\n") + damage));
-        const auto files = disk.saved;
-        platform.messages.clear();
-        EXPECT_FALSE(restart_and_load());
-        EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save.sav")));
-        EXPECT_EQ(game.moni, GameState{}.moni);
-        EXPECT_FALSE(sound_state.PIANO);
-        EXPECT_TRUE(disk.saved == files);
+        expect_refused_untouched(whole_save(std::string("[Player]\nMoney=7\nPiano=1\n") + damage), damage);
+        EXPECT_FALSE(sound_state.PIANO) << damage;
     }
 }
 
@@ -251,38 +258,20 @@ std::string in_utf16(std::string_view text, bool little_end) {
     return bytes;
 }
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 class DamagedSaves : public Saving {
 public:
     /// Every part of the file holds something of this game.
     std::string played_save() {
         ADD_PLAYER_MONSTER(13, 22);
         ADD_PLAYER_MONSTER(140, 101);
-        game.monsters[40] = game.monsters[0];
+        game.monsters[storage_row(1, 0, 4)] = game.monsters[0];
         game.monsters[1].nickname = "ポチ";
-        inv_giveitem(21, 7);
+        inv_giveitem(ITEM_LIGHT_BERRY, 7);
         game.moni = 123'450;
         game.quest[QUEST_MAIN] = 19;
-        game.characters[98] = 2;
+        game.characters[CHARACTER_COUNT - 1] = 2;
         EXPECT_TRUE(save());
         return disk.saved.at("save.sav");
-    }
-
-    void expect_refused_untouched(const std::string& text, std::string_view kind) {
-        SCOPED_TRACE(kind);
-        put_file("save.sav", text);
-        const auto files = disk.saved;
-        platform.messages.clear();
-        EXPECT_FALSE(restart_and_load());
-        EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save.sav")));
-        EXPECT_EQ(game.moni, GameState{}.moni);
-        EXPECT_TRUE(disk.saved == files);
     }
 };
 

@@ -1,5 +1,4 @@
 #include "data/party.h"
-#include "drive/saves.h"
 #include "foundation/localization.h"
 #include "frontend/character_choice.h"
 #include "frontend/frontend_fixture.h"
@@ -10,6 +9,7 @@
 #include "frontend/starter_choice.h"
 #include "runtime/runtime.h"
 #include "runtime/sprite.h"
+#include "support/save_texts.h"
 
 namespace vorlani {
 namespace {
@@ -22,7 +22,7 @@ public:
 
     void fill_slots(std::initializer_list<int> slots) {
         for (int slot : slots) {
-            put_file(game_file(slot), drive::whole_save("[Player]\nPlayer=1\nMoney=" + std::to_string(slot)));
+            put_file(game_file(slot), whole_save("[Player]\nPlayer=1\nMoney=" + std::to_string(slot)));
         }
     }
 };
@@ -116,14 +116,14 @@ TEST_F(FrontendScreens, HoldingUpDeletesOnlyTheSlotItWasHeldOn) {
 }
 
 TEST_F(FrontendScreens, ASlotShowsWhatWouldLoadAndARefusedOneReturnsToTheSlots) {
-    put_file("save.sav", drive::whole_save("[Player]\nPlayer=1\nAutosave=1\nName=Old\n"));
-    put_file("save_autosave.sav", drive::whole_save("[Player]\nPlayer=99\nTime=90\nName=New\n[Quest]\n_0=19\n"));
+    put_file("save.sav", whole_save("[Player]\nPlayer=1\nAutosave=1\nName=Old\n"));
+    put_file("save_autosave.sav", whole_save("[Player]\nPlayer=99\nTime=90\nName=New\n[Quest]\n_0=19\n"));
     restart_in(rm_saves);
     step();
     EXPECT_TRUE(drew_text("New") && drew_text("STORY:45%") && drew_text("TIME:2m"));
 
     put_file("save.sav", "[Player]\nPlayer=1\nAutosave=1\nName=Old\n");
-    put_file("save_autosave.sav", drive::whole_save("[Player]\nTime=90\nRM=rm_gone\n"));
+    put_file("save_autosave.sav", whole_save("[Player]\nTime=90\nRM=rm_gone\n"));
     restart_in(rm_saves);
     step();
     press_key_times(KEY_ENTER, 2);

@@ -4,7 +4,6 @@
 #include "data/moves.h"
 #include "data/settings.h"
 #include "data/startup.h"
-#include "drive/saves.h"
 #include "foundation/dialogue.h"
 #include "foundation/localization.h"
 #include "frontend/slot_files.h"
@@ -14,6 +13,7 @@
 #include "overworld/neighbours.h"
 #include "overworld/pickup_registry.h"
 #include "overworld/player.h"
+#include "support/save_texts.h"
 
 namespace vorlani::fuzz {
 namespace {
@@ -65,13 +65,6 @@ void feed_signed_code(std::string_view body, Depth depth) {
     feed_code(std::string(body) + '#' + OBC_CHECKSUM(body), depth);
 }
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
 void play_a_little(Visit& visit) {
     visit.browse_menus();
     visit.walk();
@@ -88,7 +81,7 @@ void feed_slot(std::string_view input, Depth depth) {
     const std::vector<std::string> pieces = OBC_STRING_SPLIT(input, "\f");
     auto& files = visit.platform.memory_files.saved;
     const std::string twin = game_file(0, SaveKind::AUTO);
-    static const std::string whole = drive::whole_save();
+    static const std::string whole = whole_save();
     files[game_file(0)] = whole + (pieces.empty() ? "" : pieces[0]);
     if (pieces.size() > 1) files[twin] = pieces.size() > 3 ? pieces[3] : whole + pieces[1];
     if (pieces.size() > 2) files[pending_file(0)] = replaced(pieces[2], "{twin}", sha1_hex(files[twin]));

@@ -24,6 +24,7 @@
 #include "overworld/player.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
+#include "support/save_texts.h"
 
 namespace vorlani::fuzz {
 namespace {
@@ -46,7 +47,7 @@ void require(bool holds, std::string_view promise) {
 
 Visit::Visit() {
     platform.headless_window.current_size = {SCREEN_WIDTH, SCREEN_HEIGHT};
-    static const std::string small_save = drive::whole_save(SMALL_SAVE);
+    static const std::string small_save = whole_save(SMALL_SAVE);
     platform.memory_files.saved[game_file(0)] = small_save;
     game = {};
     launch({.launch = [] { room_goto(rm_houses); }, .build_room = [](Room) {}});

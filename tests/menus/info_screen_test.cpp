@@ -32,10 +32,10 @@ TEST_F(InfoScreen, EffortIsLimitedByLevelAndTakingItOffHealthCapsHealth) {
 
 TEST_F(InfoScreen, OpensOnlyOnARowThatHoldsACreature) {
     give_party({0}, 5);
-    game.monsters[40] = game.monsters[0];
+    game.monsters[storage_row(1, 0, 4)] = game.monsters[0];
     open_info_screen(1);
     EXPECT_EQ(game.pause, PAUSE_NONE);
-    open_stored_info_screen(41);
+    open_stored_info_screen(storage_row(1, 0, 5));
     EXPECT_EQ(game.pause, PAUSE_NONE);
 
     meet_wild_creature();

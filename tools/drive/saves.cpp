@@ -35,15 +35,6 @@ void pose_as_handheld(HeadlessPlatform& platform) {
     }
 }
 
-std::string whole_save(std::string_view edits) {
-    const GameState kept = std::exchange(game, GameState{});
-    Ini file;
-    write_game(file);
-    game = kept;
-    // The reader takes the last of two keys of the same name.
-    return file.to_text() + std::string(edits);
-}
-
 void continue_slot(HeadlessRun& run, int slot) {
     room_goto(rm_saves);
     run.step();

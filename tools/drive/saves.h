@@ -16,8 +16,4 @@ void continue_slot(HeadlessRun& run, int slot);
 
 Json describe_code(std::string_view code);
 
-/// The slot file of a game at its start values, with `edits` laid over it: its keys replace those of the same name.
-/// The game refuses a slot file that lacks any key, so one made by hand starts from this.
-std::string whole_save(std::string_view edits = "");
-
 }  // namespace vorlani::drive
