@@ -1,8 +1,5 @@
 #include "foundation/toolbox.h"
 
-#include <functional>
-
-#include "overworld/camera.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
 #include "support/game_fixture.h"
@@ -10,24 +7,13 @@
 namespace vorlani {
 namespace {
 
-/// Draws what a test gives it, in the world.
-struct Painter : Entity {
-    std::function<void()> each_draw;
-
-    void draw() override {
-        if (each_draw) each_draw();
-    }
-};
-
 using Toolbox = GameFixture;
 
-TEST_F(Toolbox, TheNumberedSheetClearsTheBackgroundAndTheCamera) {
+TEST_F(Toolbox, TheNumberedSheetClearsTheBackground) {
     room_layout().layers.push_back({.name = "Background", .tileset = spr_emote_bubble});
-    create<Camera>(128, 72);
-    create<Painter>(0, 0).each_draw = generate_numbers;
+    create<Painter>(0, 0).in_room = generate_numbers;
     step();
     EXPECT_FALSE(tile_layer("Background")->tileset);
-    EXPECT_FALSE(exists<Camera>());
     EXPECT_TRUE(drew_text("360"));
 }
 
@@ -49,13 +35,20 @@ TEST_F(Toolbox, TheAngleSortsByTheAxisFacingTheViewerWrapsRoundAndTurnsTheView) 
 }
 
 TEST_F(Toolbox, ATurnedViewTurnsTheWorldButNotTheScreenLayer) {
-    create<Painter>(0, 0).each_draw = [] { draw_rectangle({0, 0, 16, 16}); };
+    constexpr Color SCREEN_LAYER = 0xFF2040;
+    Painter& painter = create<Painter>(0, 0);
+    painter.in_room = [] { draw_rectangle({0, 0, 16, 16}); };
+    painter.on_gui = [] {
+        draw_state().color = SCREEN_LAYER;
+        draw_rectangle({0, 0, 16, 16});
+        draw_state().color = WHITE;
+    };
     set_view_angle(180);
     const Image& picture = paint();
     const Image& world = game_picture();
     EXPECT_NE(world.row(world.height - 1)[world.width - 1], world.row(0)[0]);
     EXPECT_EQ(world.row(world.height - 1)[world.width - 1] | OPAQUE, WHITE | OPAQUE);
-    EXPECT_FALSE(picture.pixels.empty());
+    EXPECT_EQ(picture.row(0)[0] | OPAQUE, SCREEN_LAYER | OPAQUE) << "the screen layer stays where it was drawn";
 
     room_goto(current_room());
     step();

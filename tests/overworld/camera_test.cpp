@@ -1,5 +1,6 @@
 #include "battle/battle.h"
 #include "battle/entry.h"
+#include "foundation/toolbox.h"
 #include "overworld/ambient.h"
 #include "overworld/overworld_fixture.h"
 
@@ -7,6 +8,14 @@ namespace vorlani {
 namespace {
 
 using View = OverworldFixture;
+
+TEST_F(View, TheNumberedSheetTakesTheCameraAway) {
+    enter(FIELD);
+    ASSERT_TRUE(exists<Camera>());
+    create<Painter>(0, 0).in_room = generate_numbers;
+    step();
+    EXPECT_FALSE(exists<Camera>());
+}
 
 TEST_F(View, FollowsForAMomentIntoASceneThenGoesWhereItIsTold) {
     enter(FIELD);

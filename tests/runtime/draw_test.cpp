@@ -42,12 +42,6 @@ std::string letters(const Image& image) {
     return rows;
 }
 
-struct Painter : Entity {
-    std::function<void()> in_room = [] {}, on_gui = [] {};
-    void draw() override { in_room(); }
-    void draw_gui() override { on_gui(); }
-};
-
 void fill_with(char letter, Rect area) {
     draw_state().color = PIXELS.at(letter) & WHITE;
     draw_rectangle(area);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string_view>
 
+#include "runtime/entity.h"
 #include "runtime/headless/headless_run.h"
 
 namespace vorlani {
@@ -20,6 +22,13 @@ public:
     static bool drew_text(std::string_view part);
     /// Whether a line of the debug log contains this.
     bool logged(std::string_view part) const;
+};
+
+/// Draws what a test gives it, in the room and on the screen layer.
+struct Painter : Entity {
+    std::function<void()> in_room = [] {}, on_gui = [] {};
+    void draw() override { in_room(); }
+    void draw_gui() override { on_gui(); }
 };
 
 }  // namespace vorlani
