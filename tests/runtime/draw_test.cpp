@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <functional>
-
 #include "foundation/shortcuts.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"

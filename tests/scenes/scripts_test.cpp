@@ -97,15 +97,16 @@ TEST_F(SceneScripts, TheWitchTakesHerFareOnlyFromThoseWhoHaveItAndAgree) {
     }
 }
 
-TEST_F(SceneScripts, TheFlightCoversThePlayerBeforeTheFlashAndTheFoundCreatureLetsItsFanfareSettle) {
+TEST_F(SceneScripts, TheFlightCoversThePlayerBeforeTheFlash) {
     game.fly_to_x = START.x + 320;
     game.fly_to_y = START.y;
     start_scene(find_scene("scene_fly_away"), START);
     ASSERT_TRUE(step_until([] { return executor().flash > 0; }));
     EXPECT_GT(executor().fade_alph, 0) << "the flash came before the fade";
     EXPECT_FALSE(first<Player>()->hide_player) << "the player vanished before the flash";
+}
 
-    restart();
+TEST_F(SceneScripts, TheFoundCreatureLetsItsFanfareSettle) {
     start_scene(find_scene("scene_find_55"), START);
     int fanfare_frames = NONE;
     for (int frames = 0; scene_running() && frames < TOO_LONG; ++frames) {

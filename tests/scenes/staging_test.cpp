@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
 
 #include "battle/entry.h"
@@ -30,6 +31,20 @@ public:
         Point at;
         int slot, stage;
     };
+
+    /// Plays the running scene page by page: at each it waits `settle` frames, lets `look` see it, and confirms.
+    void page_through(
+        int settle, const std::function<void()>& look, const std::function<bool()>& going_on = [] { return true; }) {
+        for (int frames = 0; scene_running() && going_on() && frames < TOO_LONG; ++frames) {
+            if (!scene_input_waiting()) {
+                step();
+                continue;
+            }
+            step(settle);
+            look();
+            press_key(KEY_ENTER);
+        }
+    }
 
     /// The first and the last open tile of every trigger.
     static std::vector<Start> all_starts() {
@@ -81,17 +96,11 @@ TEST_F(SceneStaging, LongEverySceneKeepsThePlayerInViewAndLeavesThemOnOpenGround
         go_to(start);
         start_scene(find_scene(start.scene), start.at);
         bool always_in_view = true;
-        for (int frames = 0; scene_running() && frames < TOO_LONG; ++frames) {
-            if (!scene_input_waiting()) {
-                step();
-                continue;
-            }
-            step(20);
+        page_through(20, [&] {
             // Aki's dream is not about the player.
             if (!executor().msg.empty() && current_room() != rm_maiko_flashback_2) always_in_view &= player_in_view();
             if (scene_offers_choice()) press_key(KEY_UP);
-            press_key(KEY_ENTER);
-        }
+        });
         EXPECT_FALSE(scene_running());
         EXPECT_TRUE(always_in_view);
 
@@ -123,16 +132,10 @@ TEST_F(SceneStaging, TheSpeakerMakesWayForTheTouchButtonsOnlyWhileTheyShowOverTh
     const auto frames_of_the_pages = [&] {
         start_scene(scene_ai_heal_party, START);
         std::vector<std::pair<bool, TextboxFrame>> pages;
-        for (int frames = 0; scene_running() && frames < TOO_LONG; ++frames) {
-            if (!scene_input_waiting()) {
-                step();
-                continue;
-            }
-            step(5);
+        page_through(5, [&] {
             const std::pair page{scene_offers_choice(), speaker_places().named_frame};
             if (pages.empty() || pages.back() != page) pages.push_back(page);
-            press_key(KEY_ENTER);
-        }
+        });
         return pages;
     };
     using testing::Pair;
@@ -156,18 +159,15 @@ TEST_F(SceneStaging, AtTheNorthGateWhatIsToldOfStandsAboveTheTextBox) {
     go_to(gate);
     start_scene(find_scene(gate.scene), gate.at);
     std::map<int, std::vector<bool>> seen;
-    for (int frames = 0; scene_running() && current_room() == gate.room && frames < TOO_LONG; ++frames) {
-        if (!scene_input_waiting()) {
-            step();
-            continue;
-        }
-        step(20);
-        for (const int line : {THE_BOX_HAS_LEGS, REI_SPEAKS}) {
-            if (executor().msg != localize_text_misc(line, "scene.txt") || seen.contains(line)) continue;
-            for (const Actor* figure : all<Actor>()) seen[line].push_back(above_the_box(*figure));
-        }
-        press_key(KEY_ENTER);
-    }
+    page_through(
+        20,
+        [&] {
+            for (const int line : {THE_BOX_HAS_LEGS, REI_SPEAKS}) {
+                if (executor().msg != localize_text_misc(line, "scene.txt") || seen.contains(line)) continue;
+                for (const Actor* figure : all<Actor>()) seen[line].push_back(above_the_box(*figure));
+            }
+        },
+        [&] { return current_room() == gate.room; });
     // Koi and the box; then Koi, Rei and the three starters.
     EXPECT_THAT(seen[THE_BOX_HAS_LEGS], testing::ElementsAre(true, true));
     EXPECT_THAT(seen[REI_SPEAKS], testing::ElementsAre(true, true, true, true, true));
