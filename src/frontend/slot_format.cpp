@@ -26,6 +26,9 @@ struct Range {
     double lowest, highest;
     /// Whether a number beyond the range takes its nearest end, rather than keeping the present value.
     bool clamps = false;
+    /// Whether a file that lacks the number, or holds anything else there, is refused: the present value would lose what
+    /// was played, or put the player at another place.
+    bool needed = false;
 
     bool holds(double value) const { return value >= lowest && value <= highest; }
 };
@@ -33,7 +36,9 @@ struct Range {
 // Limits that no game reaches, there to keep later sums from overflowing.
 constexpr Range ANY_NUMBER{-2e9, 2e9};
 constexpr Range ANY_COUNT{0, 2e9};
-constexpr Range ANY_POSITION{-1e6, 1e6};
+constexpr Range PLAY_TIME{ANY_COUNT.lowest, ANY_COUNT.highest, false, true};
+/// Anywhere else the player could stand in a wall.
+constexpr Range ANY_POSITION{-1e6, 1e6, false, true};
 
 constexpr int MAX_BADGES = 9;
 constexpr int LAST_OUTFIT_ROW = 16;
@@ -66,11 +71,11 @@ void visit_player_keys(State& state, Options& options, Visit key) {
     key("NX", state.nurse_x, ANY_POSITION);
     key("NY", state.nurse_y, ANY_POSITION);
     key("Story", state.story, ANY_NUMBER);
-    key("Money", state.moni, Range{0, MONEY_CAP, true});
-    key("Badges", state.badges, Range{0, MAX_BADGES});
+    key("Money", state.moni, Range{0, MONEY_CAP, true, true});
+    key("Badges", state.badges, Range{0, MAX_BADGES, false, true});
     key("Player", state.playable_character, Range{0, PLAYABLE_CHARACTERS - 1});
     key("Temp Player", state.playable_character_temp, Range{NONE, LAST_OUTFIT_ROW});
-    key("Time", state.gametime, ANY_COUNT);
+    key("Time", state.gametime, PLAY_TIME);
     key("Palette", state.palette, Range{NONE, LAST_PALETTE});
     key("Worldbattle", state.world_battle);
     key("Starter", state.starter, Range{0, 2});
@@ -203,11 +208,9 @@ bool has_fields(const Ini& file, std::string_view section, std::string_view stem
 bool has_player_keys(const Ini& file) {
     bool whole = true;
     const OuterOptions options;
-    visit_player_keys(std::as_const(game), options, [&](std::string_view key, double, Range = FLAG) {
-        // What was earned, and where the player stands: at any other place they could be in a wall.
-        const bool needed = exists_in_list(key, "Money", "Badges", "Time", "X", "Y", "NX", "NY");
-        whole = whole && (needed ? has_number(file, PLAYER_SECTION, key)
-                                 : file.has(PLAYER_SECTION, key) || key == OPTIONAL_PLAYER_KEY);
+    visit_player_keys(std::as_const(game), options, [&](std::string_view key, double, Range range = FLAG) {
+        whole = whole && (range.needed ? has_number(file, PLAYER_SECTION, key)
+                                       : file.has(PLAYER_SECTION, key) || key == OPTIONAL_PLAYER_KEY);
     });
     return whole && file.has(PLAYER_SECTION, "RM") && file.has(PLAYER_SECTION, "NR") &&
            file.has(PLAYER_SECTION, "Name");
