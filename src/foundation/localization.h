@@ -48,6 +48,8 @@ inline constexpr int UI_YES = 148;
 inline constexpr int UI_NO = 149;
 /// That the disk took nothing, and the last save is whole.
 inline constexpr int UI_SAVE_FAILED = 730;
+/// That nobody in the party can fight.
+inline constexpr int UI_NO_FIGHTER = 614;
 
 /// The pages of a conversation, with their tags expanded. A key that is not in its file has none.
 using Pages = std::vector<std::string>;

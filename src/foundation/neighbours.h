@@ -36,17 +36,14 @@ bool battle_hides_touch_buttons();
 
 /// The player's interaction target is a trainer, fishing spot, obstacle or pedestal with a yes/no question open.
 bool conversation_asks_yes_no();
+/// The centre of the view, when there is a camera.
+std::optional<Point> camera_center();
+void remove_camera();
 
 // frontend
 
 /// The name keyboard, the character choice or the language screen is up.
 bool prologue_needs_touch_buttons();
-
-// menus
-
-/// The centre of the view, when there is a camera.
-std::optional<Point> camera_center();
-void remove_camera();
 
 // scenes
 

@@ -20,7 +20,7 @@
 namespace vorlani {
 namespace {
 
-constexpr int UI_OPPONENT_BEATEN = 608, UI_CLIPBOARD_EMPTY = 613, UI_NO_TEAM = 614, UI_TEAM_COPIED = 615;
+constexpr int UI_OPPONENT_BEATEN = 608, UI_CLIPBOARD_EMPTY = 613, UI_TEAM_COPIED = 615;
 constexpr int UI_SENT = 616, UI_RECEIVED = 617, UI_CAP_REFUSED = 619, UI_CODE_NOT_YOURS = 626;
 constexpr int UI_SEND_FIRST = 650, UI_TAKEN_BACK = 652, UI_NO_REMATCH = 659, UI_OWN_CODE = 662;
 constexpr int UI_TEAM_NOT_COPIED = 832, UI_SENT_NOT_COPIED = 833;
@@ -162,7 +162,7 @@ void OBC_START_BATTLE(const team_code_result& code) {
 }
 
 void copy_team() {
-    if (party_count() == 0) return tell(UI_NO_TEAM);
+    if (party_count() == 0) return tell(UI_NO_FIGHTER);
     if (!set_clipboard_text(OBC_ENCODE_TEAM(OBC_MY_TEAM()))) return tell(UI_TEAM_NOT_COPIED);
     celebrate(ui_text(UI_TEAM_COPIED));
 }
@@ -171,7 +171,7 @@ void fight(const std::string& code, int line_without_code) {
     if (code.empty()) return tell(line_without_code);
     const team_code_result read = OBC_DECODE_TEAM(code);
     if (!read.ok) return tell(read.error);
-    if (!party_can_fight()) return tell(UI_NO_TEAM);
+    if (!party_can_fight()) return tell(UI_NO_FIGHTER);
     game.obc_last_battle_code = code;
     game.obc_last_battle_name = read.ot;
     OBC_START_BATTLE(read);

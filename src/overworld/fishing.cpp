@@ -13,7 +13,6 @@ namespace {
 
 constexpr int WARM_UP_TIME = 20;
 constexpr int UI_NO_ROD = 233;
-constexpr int UI_NO_FIGHTER = 614;
 constexpr int BACKDROP_WATER = 6;
 
 struct Rod {

@@ -78,16 +78,19 @@ void Player::on_room_start() {
     game.start_y = snap_to_tile(game.start_y);
     game.curr_rm = current_room();
     place_at(game.start_x, game.start_y);
-    const Transfer* transfer = first<Transfer>();
-    placed_ = !transfer || !transfer->brings_player_to(current_room());
+    placed_ = !being_brought_in();
     alarm[TIMER_CULL] = 1;
     settle_into_room();
 }
 
 // One made while the room runs, such as a scene's stand-in, stands where it was made.
 void Player::begin_update() {
+    if (!placed_ && !being_brought_in()) placed_ = true;
+}
+
+bool Player::being_brought_in() {
     const Transfer* transfer = first<Transfer>();
-    if (!placed_ && (!transfer || !transfer->brings_player_to(current_room()))) placed_ = true;
+    return transfer && transfer->brings_player_to(current_room());
 }
 
 void Maiko::on_room_start() { settle_into_room(); }

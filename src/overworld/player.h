@@ -84,6 +84,8 @@ protected:
 
 private:
     // player.cpp
+    /// A door's fade has still to set the player down in this room.
+    static bool being_brought_in();
     void update_speed();
     void advance();
     void finish_step();
