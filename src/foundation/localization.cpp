@@ -109,6 +109,12 @@ std::string not_found(std::string_view prefix, std::string_view file) {
     return fmt::format("{}{}{}", prefix, file, FILE_NOT_FOUND);
 }
 
+/// Without its file, the first page says which one is missing.
+void say_missing(Pages& dialogue, std::string_view file) {
+    if (dialogue.empty()) dialogue.emplace_back();
+    dialogue.front() = not_found("[LANGUAGE]_", file);
+}
+
 Pages formed(std::span<const std::string> lines) {
     Pages pages;
     for (const std::string& line : lines) pages.push_back(form_text(line));
@@ -178,8 +184,7 @@ Pages assign_text(int key, MessageFile file, bool battles_over) {
 Pages CHAR_assign_text(int character_key, int stage, Pages dialogue) {
     const BlockFile* messages = cache.blocks.open(assign_language(), "char.txt");
     if (!messages) {
-        if (dialogue.empty()) dialogue.emplace_back();
-        dialogue.front() = not_found("[LANGUAGE]_", "char.txt");
+        say_missing(dialogue, "char.txt");
         return dialogue;
     }
     const auto key = parse_number(fmt::format("{}.{}", character_key, stage));
@@ -189,8 +194,7 @@ Pages CHAR_assign_text(int character_key, int stage, Pages dialogue) {
 std::optional<std::string> TRAINER_assign_battle_text(int key, Pages& dialogue) {
     const BlockFile* trainers = cache.blocks.open(assign_language(), "trainer.txt");
     if (!trainers) {
-        if (dialogue.empty()) dialogue.emplace_back();
-        dialogue.front() = not_found("[LANGUAGE]_", "trainer.txt");
+        say_missing(dialogue, "trainer.txt");
         return std::nullopt;
     }
     const Pages line = closing_line(*trainers, key);

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 #include "data/game_state.h"
 #include "overworld/ambient.h"
@@ -29,15 +32,10 @@ void wake_around(Point at) {
 
 /// Only what belongs to the room: the executor, the fades and the global controller outlive it.
 Entity* nearest_of_the_room(Point at) {
-    Entity* found = nullptr;
-    double best = 0;
-    for (Entity* entity : all<Entity>()) {
-        const double distance = std::hypot(entity->x - at.x, entity->y - at.y);
-        if (entity->persistent || (found && distance >= best)) continue;
-        found = entity;
-        best = distance;
-    }
-    return found;
+    std::vector<Entity*> of_the_room;
+    std::ranges::copy_if(all<Entity>(), std::back_inserter(of_the_room),
+                         [](const Entity* entity) { return !entity->persistent; });
+    return detail::nearest(of_the_room, at.x, at.y);
 }
 
 FlightEntrance& launch_flyer(Point towards, double depth) {
