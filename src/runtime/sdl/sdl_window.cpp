@@ -160,59 +160,17 @@ void SdlWindow::present(const WindowFrame& frame) {
 }
 
 void SdlWindow::paint_surface(const WindowFrame& frame) {
-    // Now and then the whole window goes up, in case the display lost some of it.
-    constexpr int FRAMES_BETWEEN_WHOLE = 60;
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
     if (!surface) return;
     const Size size = frame.size();
     const std::optional<bool> swap = swaps_red_blue(*surface);
-    if (!swap || surface->w != size.width || surface->h != size.height) {
-        // A window larger than what we paint, or a display of another pixel order.
-        shown_ = {};
-        const Image& image = frame.image();
-        SDL_Surface* from =
-            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
-                                               image.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XBGR8888);
-        if (!from) return;
-        SDL_BlitScaled(from, nullptr, surface, nullptr);
-        SDL_FreeSurface(from);
-        SDL_UpdateWindowSurface(window_.get());
-        return;
-    }
+    if (!swap || surface->w != size.width || surface->h != size.height) return paint_surface_scaled(frame, *surface);
 
-    // Rows that show the same as last time are left as they are.
-    const Image* picture = frame.picture();
-    const bool comparable = picture && shown_.pixels == surface->pixels && shown_.size == size &&
-                            shown_.picture.size() == picture->size() && shown_.to == frame.picture_to() &&
-                            ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
-    std::vector<char> changed_rows(picture ? picture->height : 0, 1);
-    if (comparable) {
-        for (int row = 0; row < picture->height; ++row) {
-            changed_rows[row] =
-                !std::equal(picture->row(row), picture->row(row) + picture->width, shown_.picture.row(row));
-        }
-    }
-    // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
-    // What is laid the same as last time, such as the touch buttons, counts only where it goes over such a change.
-    std::vector<WindowFrame::Strips> drawn_over(size.height), repaint(size.height, frame.all_strips());
+    const bool comparable = surface->pixels == shown_.pixels && shows_alike(frame);
+    const std::vector<WindowFrame::Strips> repaint = strips_to_repaint(frame, comparable);
+    // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
+    std::vector<WindowFrame::Strips> drawn_over(size.height);
     for (int row = 0; row < size.height; ++row) drawn_over[row] = frame.drawn_over(row);
-    std::vector<WindowFrame::Laid> laid = frame.laid();
-    if (comparable) {
-        for (int row = 0; row < size.height; ++row) {
-            const std::optional<int> from = frame.picture_row(row);
-            if (!from || !changed_rows[*from]) repaint[row] = drawn_over[row] | shown_.drawn_over[row];
-        }
-        if (laid != shown_.laid) {
-            for (const auto* list : {&laid, &shown_.laid}) {
-                for (const WindowFrame::Laid& one : *list) {
-                    const WindowFrame::Strips across = frame.strips(one.area.left, one.area.right);
-                    for (int row = one.area.top; row < std::min(one.area.bottom, size.height); ++row) {
-                        repaint[row] |= across;
-                    }
-                }
-            }
-        }
-    }
     frame.put_laid([&](int row) { return repaint[row]; });
     if (SDL_LockSurface(surface) != 0) return;
     std::vector<SDL_Rect> parts;
@@ -228,18 +186,69 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     SDL_UnlockSurface(surface);
 
     if (!comparable) shown_.frames_since_whole = 0;
-    shown_.pixels = surface->pixels;
-    shown_.size = size;
+    remember_shown(frame, surface->pixels, std::move(drawn_over));
+    if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
+}
+
+void SdlWindow::paint_surface_scaled(const WindowFrame& frame, SDL_Surface& surface) {
+    // A window larger than what we paint, or a display of another pixel order.
+    shown_ = {};
+    const Image& image = frame.image();
+    SDL_Surface* from =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
+                                           image.width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_XBGR8888);
+    if (!from) return;
+    SDL_BlitScaled(from, nullptr, &surface, nullptr);
+    SDL_FreeSurface(from);
+    SDL_UpdateWindowSurface(window_.get());
+}
+
+bool SdlWindow::shows_alike(const WindowFrame& frame) {
+    // Now and then the whole window goes up, in case the display lost some of it.
+    constexpr int FRAMES_BETWEEN_WHOLE = 60;
+    const Image* picture = frame.picture();
+    return picture && shown_.size == frame.size() && shown_.picture.size() == picture->size() &&
+           shown_.to == frame.picture_to() && ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
+}
+
+std::vector<WindowFrame::Strips> SdlWindow::strips_to_repaint(const WindowFrame& frame, bool comparable) const {
+    // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
+    const Size size = frame.size();
+    std::vector<WindowFrame::Strips> repaint(size.height, frame.all_strips());
+    if (!comparable) return repaint;
+    const Image& picture = *frame.picture();
+    std::vector<char> changed_rows(picture.height);
+    for (int row = 0; row < picture.height; ++row) {
+        changed_rows[row] = !std::equal(picture.row(row), picture.row(row) + picture.width, shown_.picture.row(row));
+    }
+    for (int row = 0; row < size.height; ++row) {
+        const std::optional<int> from = frame.picture_row(row);
+        if (!from || !changed_rows[*from]) repaint[row] = frame.drawn_over(row) | shown_.drawn_over[row];
+    }
+    // What is laid the same as last time, such as the touch buttons, counts only where it goes over such a change.
+    const std::vector<WindowFrame::Laid> laid = frame.laid();
+    if (laid == shown_.laid) return repaint;
+    for (const auto* list : {&laid, &shown_.laid}) {
+        for (const WindowFrame::Laid& one : *list) {
+            const WindowFrame::Strips across = frame.strips(one.area.left, one.area.right);
+            for (int row = one.area.top; row < std::min(one.area.bottom, size.height); ++row) repaint[row] |= across;
+        }
+    }
+    return repaint;
+}
+
+void SdlWindow::remember_shown(const WindowFrame& frame, const void* pixels,
+                               std::vector<WindowFrame::Strips> drawn_over) {
+    shown_.pixels = pixels;
+    shown_.size = frame.size();
     shown_.to = frame.picture_to();
-    if (picture) {
+    if (const Image* picture = frame.picture()) {
         shown_.picture = *picture;
     } else {
         shown_.picture = {};
     }
-    // What was laid only now to be shown is not drawn over: the same laid again needs nothing done.
     shown_.drawn_over = std::move(drawn_over);
-    shown_.laid = std::move(laid);
-    if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
+    shown_.laid = frame.laid();
 }
 
 SDL_Texture* SdlWindow::texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size) {
