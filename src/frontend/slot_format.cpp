@@ -26,8 +26,8 @@ struct Range {
     double lowest, highest;
     /// Whether a number beyond the range takes its nearest end, rather than keeping the present value.
     bool clamps = false;
-    /// Whether a file that lacks the number, or holds anything else there, is refused: the present value would lose what
-    /// was played, or put the player at another place.
+    /// Whether a file that lacks the number, or holds anything else there, is refused: the present value would lose
+    /// what was played, or put the player at another place.
     bool needed = false;
 
     bool holds(double value) const { return value >= lowest && value <= highest; }
