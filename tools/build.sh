@@ -20,9 +20,19 @@ install_packages() {
     done
     ((${#missing[@]} > 0)) || return 0
 
-    echo "Installing ${missing[*]}"
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q)
-    ((EUID == 0)) || apt=(sudo "${apt[@]}")
+    if ((EUID != 0)); then
+        # One check, so that a user who may not install is told once what to do, not asked twice or shown sudo's
+        # own errors.
+        if command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [[ -t 0 ]] && sudo -v 2>/dev/null; }; }; then
+            apt=(sudo "${apt[@]}")
+        else
+            echo "Vorlani needs packages that only root can install: run 'sudo apt-get install ${missing[*]}'" \
+                "(or the same without sudo as root), then $0 again." >&2
+            exit 1
+        fi
+    fi
+    echo "Installing ${missing[*]}"
     # One broken source fails the update, and the packages may well be there all the same.
     "${apt[@]}" update || true
     if ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}"; then
