@@ -1,5 +1,7 @@
 #include "battle/battle_fixture.h"
+#include "foundation/colors.h"
 #include "foundation/localization.h"
+#include "runtime/draw.h"
 
 // Plays through every screen of a battle and leaves its picture in build/screenshots/, to be looked at.
 
@@ -141,6 +143,37 @@ TEST_F(BattleScreens, JapaneseNames) {
     look("japanese_command", "", 60);
     choose(COMMAND_FIGHT);
     look("japanese_moves", "x Dmg");
+}
+
+/// Japanese names stand a pixel lower and further right on their plates than the same letters in other languages.
+TEST_F(BattleScreens, AJapaneseNameStandsAPixelLowerAndRight) {
+    ADD_WILD_ENEMY_MONSTER(0, 5);
+    game.monsters[0].nickname = "Abc";
+    begin();
+    step(60);
+    const auto name_band = [this] {
+        // The player's plate and the row of its name.
+        Image band({90, 14});
+        paint();
+        const Image& picture = game_picture();
+        for (int y = 0; y < band.height; ++y) std::copy_n(picture.row(70 + y) + 136, band.width, band.row(y));
+        return band;
+    };
+    const Image english = name_band();
+    set_language(LANG_JAPANESE);
+    step();
+    const Image japanese = name_band();
+    const auto inked = [](const Image& image, int x, int y) { return (image.row(y)[x] & WHITE) == INK; };
+
+    int moved = 0;
+    for (int y = 0; y + 1 < english.height; ++y) {
+        for (int x = 0; x + 1 < english.width; ++x) {
+            if (!inked(english, x, y) || inked(japanese, x, y)) continue;
+            ++moved;
+            EXPECT_TRUE(inked(japanese, x + 1, y + 1)) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(moved, 5) << "the name moved";
 }
 
 }  // namespace

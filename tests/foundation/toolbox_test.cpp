@@ -21,7 +21,8 @@ TEST_F(Toolbox, TheAngleSortsByTheAxisFacingTheViewerWrapsRoundAndTurnsTheView) 
     struct Case {
         double z, depth, wrapped;
     };
-    // At (10, 20): -y, x, y, -x by the quarter.
+    // At (10, 20): -y, x, y, -x by the quarter. The depth is sorted by the angle as it was given, and only then is the
+    // angle wrapped for the view: -50 sorts by -x, as 310 does, though the view then turns by 360.
     for (const Case given :
          {Case{0, -20, 0}, {100, 10, 100}, {180, 20, 180}, {300, -10, 300}, {-50, -10, 360}, {400, -20, 0}}) {
         SCOPED_TRACE(given.z);

@@ -62,5 +62,23 @@ TEST(Blit, PixelForPixelPaintsWhatAMirroredPictureMirroredBackDoes) {
     }
 }
 
+/// A long row is blended in one sweep and a short one pixel by pixel; cut into short strips, a long row must come out
+/// the same, over clear pixels above all, where the colour drawn is taken as it is.
+TEST(Blit, ALongRowBlendsAsItsShortStripsDo) {
+    constexpr int STRIP = 8;
+    for (const int width : {32, 33, 64, 77}) {
+        const Image source = mixed_picture({width, 6}, 4);
+        const Image below = mixed_picture({width + 10, 10}, 7);
+        const PixelArea clip{0, 0, below.width, below.height};
+        Image whole = below, in_strips = below;
+        blit({&whole, clip}, source, {0, 0, width, 6}, {3, 2, 1.0 * width, 6}, {});
+        for (int left = 0; left < width; left += STRIP) {
+            const int count = std::min(STRIP, width - left);
+            blit({&in_strips, clip}, source, {left, 0, left + count, 6}, {3.0 + left, 2, 1.0 * count, 6}, {});
+        }
+        EXPECT_EQ(whole.pixels, in_strips.pixels) << width << " pixels wide";
+    }
+}
+
 }  // namespace
 }  // namespace vorlani

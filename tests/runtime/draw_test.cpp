@@ -103,6 +103,22 @@ TEST_F(Drawing, TheViewIsFittedToTheWindowAndTheGuiKeepsToIt) {
     EXPECT_EQ(top_row, "kgwrrw");
 }
 
+/// What is laid straight on the window, such as a touch button, is kept from frame to frame; a fade must not keep it.
+TEST_F(Drawing, APictureLaidOnTheWindowFollowsItsFade) {
+    static constexpr Sprite button{"button"};
+    add_sprite(button, picture("rr/rr"));
+    window().resize({512, 288});
+    room_layout().background = WHITE;
+    static double alpha;
+    create<Painter>(0, 0).on_gui = [] { draw_sprite(button, 0, 0, 0, {.xscale = 3, .yscale = 3, .alpha = alpha}); };
+    for (const auto& [given, green] : {std::pair{1.0, 0}, {0.5, 128}, {0.25, 191}, {1.0, 0}}) {
+        alpha = given;
+        const Pixel shown = paint().row(1)[1];
+        EXPECT_EQ(shown & 0xFF, 0xFF) << given;
+        EXPECT_NEAR(static_cast<int>(shown >> 8 & 0xFF), green, 3) << given;
+    }
+}
+
 TEST_F(Drawing, TileLayersLieAmongTheEntitiesByDepth) {
     constexpr Sprite tiles{"tiles"};
     add_sprite(tiles, Image({2 * TILE, TILE}, PIXELS.at('b')));
