@@ -24,7 +24,7 @@ int Field::element_species(Side side) const { return is_players(side) ? shown_sp
 
 void Field::plan_move(Side side, int move) {
     sides[side].monster_attack = move;
-    sides[side].move_msg = line_about(name(side), LINE_USED) + " " + move_name(move) + "!";
+    sides[side].move_msg = fill_slots(ui_text(LINE_USED), {name(side), move_name(move)});
 }
 
 int Field::plan_enemy_move(Side side) {

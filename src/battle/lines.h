@@ -74,6 +74,9 @@ enum BattleLine : int {
     LINE_EVOLVING = 128,
     LINE_CHALLENGES = 638,
     LINE_NO_ROOM = 700,
+    /// Lines 24 and 25 closed as sentences, when no critical hit goes on from them.
+    LINE_STRONG_HIT_ALONE = 890,
+    LINE_WEAK_HIT_ALONE = 891,
 };
 
 /// A line that follows a name.

@@ -156,6 +156,22 @@ std::string form_text(std::string_view words) {
     return result.append(words);
 }
 
+std::string fill_slots(std::string_view line, std::initializer_list<std::string_view> values) {
+    // What a value puts in is not searched again, so braces in a nickname stay as they are.
+    std::string result;
+    for (const std::string_view value : values) {
+        const std::size_t slot = line.find(SLOT);
+        if (slot == line.npos) {
+            result.append(line).append(" ").append(value);
+            line = {};
+            continue;
+        }
+        result.append(line.substr(0, slot)).append(value);
+        line.remove_prefix(slot + SLOT.size());
+    }
+    return result.append(line);
+}
+
 std::string localize_text_misc(int key, std::string_view file) {
     auto listed = cache.found.find(file);
     if (listed == cache.found.end()) listed = cache.found.try_emplace(std::string(file)).first;

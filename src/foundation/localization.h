@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ std::string_view assign_language();
 
 /// Expands the tags /n/, /name/, /dosh/ and /region/, and drops any other.
 std::string form_text(std::string_view words);
+
+/// Where a line puts a name or a number, so that each language words and marks the sentence around it.
+inline constexpr std::string_view SLOT = "{}";
+/// The line with its slots filled in order. A value without a slot follows the line after a space.
+std::string fill_slots(std::string_view line, std::initializer_list<std::string_view> values);
 
 /// A numbered line of a file such as "ui.txt": in the current language, else in English, else a visible error.
 std::string localize_text_misc(int key, std::string_view file);

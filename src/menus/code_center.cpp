@@ -112,7 +112,7 @@ void answer_trade() {
     if (screen.cursor == YESNO_NO) return go_to(OBC_STATE_ROOT);
     const int row = OBC_RECEIVE_COMMIT(screen.offer, screen.offer.accept_cap);
     if (row == OBC_NOT_SAVED) return tell(UI_TRADE_NOT_SAVED);
-    celebrate(ui_text(UI_RECEIVED) + " " + monster_name(game.monsters[row]) + "!");
+    celebrate(fill_slots(ui_text(UI_RECEIVED), {monster_name(game.monsters[row])}));
 }
 
 // Battling.

@@ -123,7 +123,7 @@ void draw_pick(const CodeCenterView& screen) {
 void draw_confirm_send(const monster_record& mon) {
     constexpr double LEFT = 12, WIDTH = 120;
     draw_window(UI_CHOOSE_CREATURE);
-    const std::string question = ui_text(UI_SEND_QUESTION) + " " + fitted(monster_name(mon), NAME_WIDTH) + "?";
+    const std::string question = fill_slots(ui_text(UI_SEND_QUESTION), {fitted(monster_name(mon), NAME_WIDTH)});
     const int lines = put_paragraph(LEFT, 31, question, {.ink = INK_SELECTED, .width = WIDTH});
     put_paragraph(LEFT, 36 + lines * LINE_STEP, ui_text(UI_SEND_EXPLAINED), {.width = WIDTH});
     put_paragraph(LEFT, 120, ui_text(UI_SEND_HINT), {.ink = INK_SOFT, .width = WIDTH});
@@ -143,10 +143,9 @@ void draw_level_cap(const CodeCenterView& screen) {
     const receive_check& offer = screen.offer;
     draw_window(screen);
     put_creature({CENTRE, 52}, offer.mon.species, offer.mon.variant);
-    put_text(CENTRE, 92, fmt::format("{} {}.", ui_text(UI_CAP_IS), offer.capped_level),
-             {.align = ALIGN_CENTER, .width = 236});
-    put_text(CENTRE, 105, fmt::format("{} {}?", ui_text(UI_CAP_QUESTION), offer.capped_level),
-             {.align = ALIGN_CENTER, .width = 236});
+    const std::string cap = std::to_string(offer.capped_level);
+    put_text(CENTRE, 92, fill_slots(ui_text(UI_CAP_IS), {cap}), {.align = ALIGN_CENTER, .width = 236});
+    put_text(CENTRE, 105, fill_slots(ui_text(UI_CAP_QUESTION), {cap}), {.align = ALIGN_CENTER, .width = 236});
     draw_answers(screen.cursor);
 }
 
@@ -159,7 +158,7 @@ void draw_confirm_trade(const CodeCenterView& screen) {
     put_creature({192, 50}, incoming.species, incoming.variant);
 
     Pen pen{.align = ALIGN_CENTER, .width = 236};
-    put_text(CENTRE, 85, ui_text(UI_INCOMING) + " " + fitted(name, LONG_NAME_WIDTH) + ".", pen);
+    put_text(CENTRE, 85, fill_slots(ui_text(UI_INCOMING), {fitted(name, LONG_NAME_WIDTH)}), pen);
     put_text(CENTRE, 109, ui_text(UI_TRADE_QUESTION), pen);
     pen.ink = RED;
     put_text(CENTRE, 97, fitted(OBC_OUTBOX_NAME(), LONG_NAME_WIDTH) + " " + ui_text(UI_OUTGOING), pen);

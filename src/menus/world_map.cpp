@@ -113,7 +113,7 @@ void draw_second_region() {
 std::string first_region_title() {
     if (map.looking_area == NONE) return ui_text(UI_YOU_ARE_IN) + " " + std::string(area_name(game.area));
     const std::string name(area_name(map.looking_area));
-    return flying() ? ui_text(UI_FLY_TO) + " " + name + "?" : ui_text(UI_THIS_IS) + " " + name;
+    return flying() ? fill_slots(ui_text(UI_FLY_TO), {name}) : ui_text(UI_THIS_IS) + " " + name;
 }
 
 void draw_fading_hint() {

@@ -5,6 +5,7 @@
 #include "battle/rules/formulas.h"
 #include "battle/rules/growth.h"
 #include "battle/rules/turn_order.h"
+#include "foundation/localization.h"
 
 namespace vorlani {
 namespace {
@@ -191,6 +192,29 @@ TEST_F(BattleRules, EveryEffectGetsItsLineInOrder) {
                                             "Ada hurt itself doing that!"));
     EXPECT_EQ(own.battle_stats, (PerStage<int>{MAX_STAGE, -1, 0, 0, 2, 1, 0}));
     EXPECT_EQ(user.hp, max_hp(user) * 0.75);
+}
+
+TEST_F(BattleRules, HitLinesAreWholeSentencesInEachLanguage) {
+    struct Case {
+        int language;
+        double multiplier;
+        bool critical;
+        std::string_view said;
+    };
+    for (const Case& c : {Case{LANG_ENGLISH, 2, false, "That hit a weak spot!"},
+                          {LANG_ENGLISH, 0.5, false, "That barely stung..."},
+                          {LANG_JAPANESE, 2, false, "弱点をついた！"},
+                          {LANG_JAPANESE, 0.5, false, "あまり きいていない…"},
+                          {LANG_SPANISH, 2, false, "¡Dio en un punto débil!"},
+                          {LANG_SPANISH, 2, true, "Dio en un punto débil, ¡y fue crítico!"},
+                          {LANG_KOREAN, 2, true, "약점을 찔렀다! 게다가 급소에 맞았다!"},
+                          {LANG_KOREAN, 0.5, true, "간지러운 정도였다... 급소에 맞았는데도."},
+                          {LANG_FRENCH, 2, false, "En plein point faible!"}}) {
+        set_language(c.language);
+        EXPECT_EQ(hit_line(c.multiplier, c.critical), c.said) << c.language;
+    }
+    set_language(LANG_ENGLISH);
+    EXPECT_EQ(hit_line(1, false), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "content/manuscript.h"
 #include "data/game_state.h"
@@ -60,8 +61,14 @@ constexpr TextBox BOXES[] = {
     {"ui", "0-3", SMALL, 70},
     {"ui", "5", MAIN, 148, 3, "{4} {species} {}"},
     {"ui", "6-9 16 17 22-25 34 85-89 99 100 105-107 128 608 700", MAIN, 238, 3},
-    {"ui", "12 13 15 29-33 35-39 45-48 55-68 70-75 90-94 124 638", MAIN, 238, 2, "{species} {}"},
-    {"ui", "10 21", MAIN, 238, 3, "{species}{21}{species} {10} {move}!"},
+    {"ui", "890", MAIN, 238, 3, "{=24}"},
+    {"ui", "891", MAIN, 238, 3, "{=25}"},
+    {"ui", "12 13 15 29-33 35-39 45-48 55-68 70-75 91-94 124 638", MAIN, 238, 2, "{species} {}"},
+    {"ui", "90", MAIN, 238, 2, "{=species,level}"},
+    {"ui", "95", MAIN, 238, 2, "{=species}"},
+    {"ui", "101", MAIN, 238, 2, "{} {species}{102=species}"},
+    {"ui", "125", MAIN, 238, 2, "{=species,species}"},
+    {"ui", "10 21", MAIN, 238, 3, "{species}{21}{10=species,move}"},
     {"ui", "104", MAIN, 244, 2},
     {"ui", "120 122", MAIN, 85, 1, "{} 100"},
     {"ui", "121", MAIN, 96, 1, "{} 100"},
@@ -101,11 +108,13 @@ constexpr TextBox BOXES[] = {
     {"ui", "660", SMALL, 162, 1, "{} {player}"},
     {"ui", "620 621", SMALL, 128},
     {"ui", "627 648", MAIN, 236, 2},
-    {"ui", "629", MAIN, 120, 2, "{} {species}?"},
+    {"ui", "629", MAIN, 120, 2, "{=species}"},
     {"ui", "653", MAIN, 120, 6},
     {"ui", "631", MAIN, 120, 2},
-    {"ui", "632-634 649", SMALL, 236, 1, "{} 100"},
-    {"ui", "654 655", SMALL, 236, 1, "{} {species}."},
+    {"ui", "632 633", SMALL, 236, 1, "{=level}"},
+    {"ui", "634 649", SMALL, 236, 1, "{} 100"},
+    {"ui", "654", SMALL, 236, 1, "{=species}"},
+    {"ui", "655", SMALL, 236, 1, "{species} {}"},
     {"ui", "639 641-643", SMALL, 104},
     {"ui", "644-647", SMALL, 104, 1, "< {} >"},
     {"ui", "656", SMALL, 88},
@@ -140,7 +149,8 @@ constexpr TextBox BOXES[] = {
 
     // Map and quest log
     {"ui", "200", SMALL, 244},
-    {"ui", "301-303", MAIN, 240, 1, "{} Gad'riel's Domain?"},
+    {"ui", "301 303", MAIN, 240, 1, "{} Gad'riel's Domain"},
+    {"ui", "302", MAIN, 240, 1, "{=area}"},
     {"ui", "527", SMALL, 140, 4},
     {"ui", "771", SMALL, 54, 3},
     {"ui", "772", SMALL, 44},
@@ -163,10 +173,19 @@ std::string widest(std::string (*text_of)(int), std::string_view keys) {
 }
 
 std::string stand_in(std::string_view name, std::string_view words) {
+    if (const std::size_t equals = name.find('='); equals != name.npos) {
+        std::string line = stand_in(name.substr(0, equals), words);
+        // The stand-ins hold no slots, so each fills the first one left.
+        for (const auto value : std::views::split(name.substr(equals + 1), ','))
+            line = fill_slots(line, {stand_in(std::string_view(value.begin(), value.end()), words)});
+        return line;
+    }
     if (name.empty()) return std::string(words);
     if (name == "player") return game.player_name;
     if (name == "species") return widest(monster_text, SPECIES_NAMES);
     if (name == "move") return widest(move_text, MOVE_NAMES);
+    if (name == "level") return "100";
+    if (name == "area") return "Gad'riel's Domain";
     return ui_text(parse_number(name).value());
 }
 

@@ -29,8 +29,9 @@ struct TextBox {
     Style style;
     int width;
     int lines = 1;
-    /// What is drawn: {} is the text, {12} another line of ui.txt, {player} a long name, and {species} and {move}
-    /// the widest of their kind.
+    /// What is drawn: {} is the text, {12} another line of ui.txt, {player} a long name, {species} and {move}
+    /// the widest of their kind, {level} and {area} the longest number and place. {=species,move} is the text
+    /// with its slots filled by those, and {12=level} another line's.
     std::string_view pattern = "{}";
 };
 

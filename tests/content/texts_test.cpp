@@ -26,6 +26,13 @@ constexpr std::string_view GLUED_UI_LINES = "20 21 26 27 55-68 102";
 /// The rows of the pause menu, which line breaks part.
 constexpr std::string_view LIST_UI_LINES = "150 151";
 
+/// The places where the code puts a name or a number.
+int slots_in(std::string_view words) {
+    int slots = 0;
+    for (std::size_t at = words.find(SLOT); at != words.npos; at = words.find(SLOT, at + SLOT.size())) ++slots;
+    return slots;
+}
+
 bool is_listed(std::string_view list, double key) { return std::ranges::count(listed_numbers(list), key) > 0; }
 
 bool is_spoken(std::string_view file, double key) {
@@ -70,7 +77,12 @@ public:
         }
     }
 
-    static std::string shown(const Page& page) { return std::string(trim(form_text(page.words))); }
+    /// With a long name in each slot.
+    static std::string shown(const Page& page) {
+        std::string words(trim(form_text(page.words)));
+        for (int slots = slots_in(words); slots > 0; --slots) words = fill_slots(words, {"Mohammedan"});
+        return words;
+    }
 
     std::map<std::string_view, Manuscript> english, files;
     Faults faults;
@@ -147,6 +159,10 @@ TEST_P(Texts, HaveTheKeysPagesAndTagsOfEnglish) {
                 const auto& [place, words] = pages[index];
                 if (words == originals[index].words && text_length(words) > LONGEST_SHARED_TEXT)
                     faults.add(place, "key {} is still in English", key);
+                if (slots_in(words) != slots_in(originals[index].words)) {
+                    faults.add(place, "key {} has {} places for what the game puts in, and English has {}", key,
+                               slots_in(words), slots_in(originals[index].words));
+                }
                 if (name == "ui" && is_listed(LIST_UI_LINES, key) && tags_in(words) != tags_in(originals[index].words))
                     faults.add(place, "key {} needs as many rows as in English", key);
             }

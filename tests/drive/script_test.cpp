@@ -6,6 +6,7 @@
 
 #include "drive/arguments.h"
 #include "drive/json.h"
+#include "foundation/localization.h"
 #include "game.h"
 #include "support/folders.h"
 #include "support/runtime_fixture.h"
@@ -36,9 +37,15 @@ TEST_F(Script, CommandsTakeTheirFramesAndAShotTakesNone) {
     EXPECT_EQ(read_png(file).value().size(), window().size());
 }
 
+TEST_F(Script, KeysPressedOnOneLineGoDownTogether) {
+    run("wait 5\npress 162 76");
+    EXPECT_EQ(text_state.language, LANG_JAPANESE);
+    set_language(LANG_ENGLISH);
+}
+
 TEST_F(Script, ABadLineIsRefusedWithItsNumber) {
-    for (const char* line : {"dance", "wait", "wait -1", "wait 1x", "wait 1 2", "press 256", "hold up", "tap 1 nan",
-                             "shot", "state now"}) {
+    for (const char* line : {"dance", "wait", "wait -1", "wait 1x", "wait 1 2", "press 256", "press up 256", "hold up",
+                             "tap 1 nan", "shot", "state now"}) {
         EXPECT_THAT([&] { run(std::string("wait 0\n") + line); },
                     testing::ThrowsMessage<ScriptError>(testing::StartsWith("line 2: ")))
             << line;

@@ -65,6 +65,13 @@ TEST_F(Localization, ExpandsAtMostEightTagsAndLeavesLoneSlashes) {
     for (const auto& [written, expected] : cases) EXPECT_EQ(form_text(written), expected);
 }
 
+TEST(FilledSlots, TakeTheirValuesInOrderAndNoneIsLost) {
+    EXPECT_EQ(fill_slots("¡{} usó {}!", {"Ada", "Tap"}), "¡Ada usó Tap!");
+    EXPECT_EQ(fill_slots("{}を 送り出しますか？", {"a{}b"}), "a{}bを 送り出しますか？");
+    EXPECT_EQ(fill_slots("Fly to", {"Lillywood"}), "Fly to Lillywood");
+    EXPECT_EQ(fill_slots("{} and {}", {"one"}), "one and {}");
+}
+
 TEST_F(Localization, ReadsConversationBlocks) {
     write_text_file("english_npc.txt", " 4 \r\n Hello/n/you\r\nBye\r\n． \r\n5\nCut short");
     EXPECT_THAT(assign_text(4), ElementsAre(" Hello\nyou", "Bye"));

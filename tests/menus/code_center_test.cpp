@@ -74,6 +74,31 @@ TEST_F(CodeCenters, TwoSavesTradeThroughTheClipboard) {
     EXPECT_TRUE(game.obc_cops_pending);
 }
 
+TEST_F(CodeCenters, AskInEachLanguagesOwnWordsAndMarks) {
+    struct Case {
+        int language;
+        std::string_view send, cap;
+    };
+    for (const Case& c : {Case{LANG_SPANISH, "¿Enviar a Pip?", "¿Recibirlo al nivel 5?"},
+                          {LANG_JAPANESE, "Pipを 送り出しますか？", "レベル5で 受け取りますか？"}}) {
+        set_language(c.language);
+        start_save(0, "Ada", {0, 3}, 5);
+        send();
+        start_save(1, "Bo", {6, 9}, 40);
+        game.monsters[1].nickname = "Pip";
+        use_terminal(CodeCenter::TRADE);
+        keys("c dc");
+        EXPECT_TRUE(drew_text(c.send)) << c.send;
+        keys("c b");
+        const std::string from_bo = platform.clipboard;
+        load_save(0);
+        paste_offer(from_bo);
+        EXPECT_TRUE(drew_text(c.cap)) << c.cap;
+        keys("rc");
+    }
+    set_language(LANG_ENGLISH);
+}
+
 TEST_F(CodeCenters, ACreatureWhoseCodeWasNotCopiedCanBeTakenBack) {
     give_party({0, 3});
     platform.clipboard_works = false;

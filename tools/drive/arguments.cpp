@@ -57,6 +57,8 @@ int Arguments::key() {
 
 std::string_view Arguments::rest() { return trim(std::exchange(rest_, {})); }
 
+bool Arguments::at_end() const { return trim(rest_).empty(); }
+
 void Arguments::finish() const {
     if (!trim(rest_).empty()) throw ScriptError(fmt::format("unexpected \"{}\"", trim(rest_)));
 }

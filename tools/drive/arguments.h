@@ -24,6 +24,7 @@ public:
     std::string_view rest();
     /// Refuses a line that goes on.
     void finish() const;
+    bool at_end() const;
 
 private:
     std::string_view rest_;

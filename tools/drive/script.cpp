@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "drive/arguments.h"
 #include "drive/json.h"
@@ -30,8 +31,14 @@ Reply wait(HeadlessRun& game, Arguments& arguments) {
     return {};
 }
 
+/// Several keys go down together, as Ctrl and L do for the next language.
 Reply press(HeadlessRun& game, Arguments& arguments) {
-    game.press_key(arguments.key());
+    std::vector<int> keys{arguments.key()};
+    while (!arguments.at_end()) keys.push_back(arguments.key());
+    for (const int key : keys) game.set_key(key, true);
+    game.step();
+    for (const int key : keys) game.set_key(key, false);
+    game.step();
     return {};
 }
 

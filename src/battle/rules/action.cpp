@@ -35,13 +35,6 @@ int status_line_offset(Status status) {
     }
 }
 
-/// Empty for an ordinary hit.
-std::string hit_line(double multiplier, bool critical) {
-    if (multiplier > 1) return ui_text(LINE_STRONG_HIT) + (critical ? ui_text(LINE_STRONG_CRITICAL) : "!");
-    if (multiplier < 1) return ui_text(LINE_WEAK_HIT) + (critical ? ui_text(LINE_WEAK_CRITICAL) : "...");
-    return critical ? ui_text(LINE_CRITICAL) : "";
-}
-
 std::string join_stage_lines(std::string_view so_far, std::string_view next) {
     return std::string(text_slice(so_far, 0, text_length(so_far) - 1)) + ", " +
            std::string(text_slice(next, POSSESSIVE_LENGTH, text_length(next)));
@@ -236,6 +229,17 @@ private:
 };
 
 }  // namespace
+
+std::string hit_line(double multiplier, bool critical) {
+    // A critical hit goes on from the first half; otherwise the half is closed as a sentence of its own.
+    if (multiplier > 1)
+        return critical ? ui_text(LINE_STRONG_HIT) + ui_text(LINE_STRONG_CRITICAL)
+                        : fill_slots(ui_text(LINE_STRONG_HIT_ALONE), {ui_text(LINE_STRONG_HIT)});
+    if (multiplier < 1)
+        return critical ? ui_text(LINE_WEAK_HIT) + ui_text(LINE_WEAK_CRITICAL)
+                        : fill_slots(ui_text(LINE_WEAK_HIT_ALONE), {ui_text(LINE_WEAK_HIT)});
+    return critical ? ui_text(LINE_CRITICAL) : "";
+}
 
 ActionResult resolve_action(Field& field, Messages& messages) { return Action(field, messages).resolve(); }
 

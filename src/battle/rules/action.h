@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "battle/field.h"
 #include "battle/messages.h"
 #include "data/moves.h"
@@ -18,6 +20,9 @@ enum class ActionResult {
 /// Carries out the pending move of `field.attacker` against `field.defender`. What happened is written over the
 /// announcement on screen and into the slots behind it.
 ActionResult resolve_action(Field& field, Messages& messages);
+
+/// What is said of a hit's element and luck. Empty for an ordinary hit.
+std::string hit_line(double multiplier, bool critical);
 
 /// The multiplier of the move's element against that side's creature.
 double effectiveness(const Field& field, const move_record& move, Side target);

@@ -80,7 +80,7 @@ void reveal(Battle& battle) {
     battle.flash = FINAL_FLASH;
     sfx(snd_caught);
     const int species = evolving(battle).species;
-    battle.battle_msg[0] = line_about(species_name(species - 1), LINE_EVOLVED_INTO) + " " + species_name(species) + "!";
+    battle.battle_msg[0] = fill_slots(ui_text(LINE_EVOLVED_INTO), {species_name(species - 1), species_name(species)});
 }
 
 void wind_down(Battle& battle) {

@@ -23,7 +23,7 @@ std::string level_line(const std::string& name, int species, int level) {
     if (learns_move_at(species, level)) {
         return line_about(name, LINE_LEVELED_UP) + " " + line_about(name, LINE_NEW_MOVE);
     }
-    return fmt::format("{} {}!", line_about(name, LINE_GREW_TO_LEVEL), level);
+    return fill_slots(ui_text(LINE_GREW_TO_LEVEL), {name, std::to_string(level)});
 }
 
 void queue_evolution(Battle& battle, int row) {

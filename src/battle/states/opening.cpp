@@ -129,7 +129,7 @@ void set_up_battle(Battle& battle) {
 }
 
 void say_send_out_line(Battle& battle) {
-    battle.battle_msg[0] = ui_text(LINE_SEND_OUT) + " " + species_name(battle.mon(SIDE_PLAYER).species) + "!";
+    battle.battle_msg[0] = fill_slots(ui_text(LINE_SEND_OUT), {species_name(battle.mon(SIDE_PLAYER).species)});
 }
 
 void step_intro(Battle& battle) {

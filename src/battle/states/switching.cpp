@@ -138,7 +138,7 @@ bool Battle::send_in(int party_row) {
     (is_lead(leaving) ? battle_sel : battle_sel1) = 0;
     show_true_health(leaving);
     battle_msg[0] = ui_text(LINE_SWITCH_OUT) + " " + (paired(SIDE_PLAYER) ? name(leaving) : "..") +
-                    ui_text(LINE_SWITCH_IN) + " " + monster_name(game.monsters[party_row]) + "!";
+                    fill_slots(ui_text(LINE_SWITCH_IN), {monster_name(game.monsters[party_row])});
     enter(BATTLE_SWITCH_IN, SWITCH_FRAMES);
     clear(INPUT_CONFIRM);
     return true;
