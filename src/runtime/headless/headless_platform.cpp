@@ -21,7 +21,9 @@ bool MemoryFiles::exists(std::string_view name) const { return saved.contains(na
 
 std::optional<std::string> MemoryFiles::read(std::string_view name) const {
     const auto found = saved.find(name);
-    return found != saved.end() ? found->second : shipped_.read(name);
+    if (found == saved.end()) return shipped_.read(name);
+    if (found->second.size() > LARGEST_FILE) return std::nullopt;
+    return found->second;
 }
 
 bool MemoryFiles::write(std::string_view name, std::string_view bytes) {
