@@ -17,7 +17,7 @@ Pixel swapped_red_blue(Pixel pixel) {
 
 /// Each of `count` pixels `SCALE` times side by side.
 template <int SCALE, bool SWAP>
-void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+[[gnu::always_inline]] inline void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
     for (int x = 0; x < count; ++x) {
         const Pixel pixel = SWAP ? swapped_red_blue(from[x]) : from[x];
         for (int copy = 0; copy < SCALE; ++copy) onto[x * SCALE + copy] = pixel;
@@ -25,7 +25,7 @@ void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
 }
 
 template <int SCALE>
-void widen_by(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
+[[gnu::always_inline]] inline void widen_by(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
     swap_red_blue ? widen_by<SCALE, true>(onto, from, count) : widen_by<SCALE, false>(onto, from, count);
 }
 
