@@ -69,6 +69,7 @@ int main() {
         const auto platform = open_sdl_platform(std::move(settings));
         if (lock.state() == FolderLock::TAKEN) return refuse_second_copy(*platform);
         Runtime game(*platform, game_hooks());
+        warn_when_unavailable(lock, *platform);
         run(game);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -13,6 +13,8 @@
 namespace vorlani {
 namespace {
 
+constexpr int UI_SETTINGS_UNREAD = 756;
+
 constexpr std::string_view LANGUAGE_NAMES[] = {"English", "Japanese", "Spanish", "Portuguese", "Français", "Korean"};
 
 double read_gain(const Ini& file, std::string_view key, double fallback) {
@@ -73,7 +75,12 @@ void SAVE_SETTINGS() {
 
 SettingsRead load_settings() {
     if (!file_exists(SETTINGS_FILE)) return {};
-    const Ini file = Ini::load(SETTINGS_FILE);
+    const auto text = read_file(SETTINGS_FILE);
+    if (!text) {
+        show_message(ui_text(UI_SETTINGS_UNREAD));
+        return {};
+    }
+    const Ini file = Ini::parse(*text);
     read_volumes(file);
     choose_language(file.integer(SETTINGS_SECTION, "Language", text_state.language));
     const bool resized = read_window_size(file);

@@ -101,8 +101,9 @@ bool restore_slot() {
     // Loading writes no file of the slot. A save from before "Contact" existed keeps reading as the first generation,
     // and the next save writes that down.
     settle_loaded_game();
-    // Without it the first room falls back on the world save, where fewer pick-ups are taken but never more.
-    if (saved->registry && !write_file(WORLD_WORKING_FILE, *saved->registry)) debug_log("Some pick-ups will be back.");
+    // Without it the first room falls back on the world save, where fewer pick-ups are taken but never more, and the
+    // next save would write that down.
+    if (saved->registry && !write_file(WORLD_WORKING_FILE, *saved->registry)) show_message(ui_text(UI_SAVE_FAILED));
     if (saved->damaged_twin) show_message(fmt::format("{} ({})", ui_text(UI_AUTOSAVE_DAMAGED), *saved->damaged_twin));
     return true;
 }

@@ -103,7 +103,7 @@ std::optional<std::string> DiskFiles::read(std::string_view name) const {
     if (!path) return std::nullopt;
     std::ifstream file(*path, std::ios::binary | std::ios::ate);
     const std::streamoff size = file.tellg();
-    if (size < 0) return std::nullopt;
+    if (size < 0 || static_cast<std::uintmax_t>(size) > LARGEST_FILE) return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!file.seekg(0).read(bytes.data(), size)) return std::nullopt;
     return bytes;

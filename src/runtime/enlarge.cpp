@@ -17,7 +17,7 @@ Pixel swapped_red_blue(Pixel pixel) {
 
 /// Each of `count` pixels `SCALE` times side by side.
 template <int SCALE, bool SWAP>
-void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+[[gnu::always_inline]] inline void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
     for (int x = 0; x < count; ++x) {
         const Pixel pixel = SWAP ? swapped_red_blue(from[x]) : from[x];
         for (int copy = 0; copy < SCALE; ++copy) onto[x * SCALE + copy] = pixel;
@@ -25,11 +25,11 @@ void widen_by(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
 }
 
 template <int SCALE>
-WIDER_WHERE_IT_CAN void widen_by(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
+[[gnu::always_inline]] inline void widen_by(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
     swap_red_blue ? widen_by<SCALE, true>(onto, from, count) : widen_by<SCALE, false>(onto, from, count);
 }
 
-void widen(Pixel* onto, const Pixel* from, int count, int scale, bool swap_red_blue) {
+WIDER_WHERE_IT_CAN void widen(Pixel* onto, const Pixel* from, int count, int scale, bool swap_red_blue) {
     switch (scale) {
         case 1: return widen_by<1>(onto, from, count, swap_red_blue);
         case 2: return widen_by<2>(onto, from, count, swap_red_blue);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "runtime/platform.h"
+
 namespace vorlani {
 
 /// Keeps a second copy of the game out of a save folder for as long as it lives. The system lets go of it when its
@@ -12,7 +14,8 @@ public:
         HELD,
         /// By another copy of the game: this one must not touch the folder.
         TAKEN,
-        /// The folder or its lock file cannot be made, or the file system knows no locks. Nothing is kept out.
+        /// The folder or its lock file cannot be made or opened, or the file system knows no locks. Nothing is kept
+        /// out.
         UNAVAILABLE,
     };
 
@@ -28,5 +31,9 @@ private:
     int file_ = -1;
     State state_ = UNAVAILABLE;
 };
+
+/// The game runs all the same where its folder cannot be locked, but the player is told, once, that a second copy
+/// would not be kept out.
+void warn_when_unavailable(const FolderLock& lock, Platform& platform);
 
 }  // namespace vorlani

@@ -8,6 +8,7 @@
 #include "drive/json.h"
 #include "foundation/localization.h"
 #include "game.h"
+#include "runtime/system.h"
 #include "support/folders.h"
 #include "support/runtime_fixture.h"
 
@@ -50,6 +51,18 @@ TEST_F(Script, ABadLineIsRefusedWithItsNumber) {
                     testing::ThrowsMessage<ScriptError>(testing::StartsWith("line 2: ")))
             << line;
     }
+}
+
+TEST_F(Script, StateListsWhatThePlayerWasShownSinceTheLastState) {
+    platform.memory_files.saved["save.sav"] = "[Player]\nMoney=5\n";
+    EXPECT_THAT(run("load 0\nstate"), HasSubstr(R"("messages":["This save could not be loaded: the file is damaged. )"
+                                                R"json(It has been left as it is. (save.sav)"])json"));
+    show_message("Noted.");
+    ask_yes_no("Sure?");
+    ask_text("Name?");
+    const std::string out = run("state\nwait 1\nstate");
+    EXPECT_THAT(out, HasSubstr(R"("messages":["Noted.","Sure?","Name?"])"));
+    EXPECT_THAT(out.substr(out.find('\n')), HasSubstr(R"("messages":[])"));
 }
 
 TEST(Json, StaysOnOneValidLine) {

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 
+#include "foundation/localization.h"
 #include "frontend/frontend_fixture.h"
 #include "overworld/pickup_registry.h"
 
@@ -126,6 +128,19 @@ TEST_F(PowerCut, AnAutosaveWithNoRegistryDropsTheWorldTwinOfAnEarlierRun) {
     ASSERT_TRUE(restart_and_load());
     EXPECT_EQ(game.gametime, 5);
     EXPECT_FALSE(file_exists(WORLD_WORKING_FILE));
+}
+
+TEST_F(PowerCut, ALoadThatCannotWriteItsPickupsSaysSoAsForASave) {
+    play_until(OLD, 10);
+    save();
+    play_until(NEW, 20);
+    autosave();
+    restart_in(rm_houses);
+    platform.messages.clear();
+    disk.changes_left = 0;
+    ASSERT_TRUE(load());
+    EXPECT_EQ(game.moni, NEW);
+    EXPECT_THAT(platform.messages, testing::ElementsAre(ui_text(UI_SAVE_FAILED)));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ Options read_options(const std::vector<std::string>& words) {
 }
 
 void report(Outing& outing, int seed, std::string_view fault) {
-    fmt::print("FAULT at frame {}: {}\n{}\n", outing.frames_played, fault, drive::describe_state().text());
+    fmt::print("FAULT at frame {}: {}\n{}\n", outing.frames_played, fault, drive::describe_state(outing).text());
     const std::filesystem::path picture = program_folder() / fmt::format("monkey-{}.png", seed);
     outing.paint();
     if (outing.write_screen(picture)) fmt::print("{}\n", picture.string());

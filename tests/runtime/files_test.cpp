@@ -77,6 +77,19 @@ TEST_F(Disk, AWriteClearsItsFilesDraftsLeftByCopiesThatAreGoneOnly) {
     EXPECT_TRUE(fs::exists(draft("save1.sav", gone)) && fs::exists(saves / "save.sav.x.tmp"));
 }
 
+TEST_F(Disk, AFileFarLargerThanAnySaveIsRefusedUnread) {
+    ASSERT_TRUE(files.write("save.sav", ""));
+    // Sparse, so that nothing of that size is written.
+    for (const std::uintmax_t size : {LARGEST_FILE + 1, std::uintmax_t{100} << 30}) {
+        fs::resize_file(saves / "save.sav", size);
+        EXPECT_TRUE(files.exists("save.sav"));
+        EXPECT_FALSE(files.read("save.sav").has_value()) << size;
+        EXPECT_EQ(fs::file_size(saves / "save.sav"), size);
+    }
+    fs::resize_file(saves / "save.sav", LARGEST_FILE);
+    EXPECT_EQ(files.read("save.sav").value_or("").size(), LARGEST_FILE);
+}
+
 using Files = RuntimeFixture;
 
 TEST_F(Files, LinesComeWithoutMarkBreaksOrBadBytes) {

@@ -1,6 +1,6 @@
 #include "runtime/folder_lock.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ namespace vorlani {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Lock : testing::Test {
     TemporaryFolder root;
@@ -100,6 +103,32 @@ TEST_F(Lock, WhereNoneCanBeMadeNoCopyIsKeptOut) {
     const FolderLock first(saves), second(saves);
     EXPECT_EQ(first.state(), FolderLock::UNAVAILABLE);
     EXPECT_EQ(second.state(), FolderLock::UNAVAILABLE);
+}
+
+TEST_F(Lock, ALockFileThatCannotBeOpenedKeepsNoCopyOutAndSaysSoOnce) {
+    fs::create_directories(saves);
+    const fs::path lock_file = saves / "running.lock";
+    std::vector<std::function<void()>> unopenable{
+        [&] { fs::create_symlink("gone/running.lock", lock_file); },
+        [&] { fs::create_symlink("running.lock", lock_file); },
+    };
+    // Whoever may open anything opens it all the same.
+    if (::geteuid() != 0) {
+        unopenable.emplace_back([&] {
+            std::ofstream{lock_file};
+            fs::permissions(lock_file, fs::perms::none);
+        });
+    }
+    for (const auto& make : unopenable) {
+        fs::remove(lock_file);
+        make();
+        EXPECT_EQ(FolderLock(saves).state(), FolderLock::UNAVAILABLE);
+        HeadlessPlatform first, second;
+        first.use_save_folder(saves);
+        second.use_save_folder(saves);
+        EXPECT_THAT(first.messages, ElementsAre(HasSubstr("second copy of the game would not be kept out")));
+        EXPECT_EQ(second.messages, first.messages);
+    }
 }
 
 }  // namespace

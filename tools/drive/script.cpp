@@ -65,7 +65,7 @@ Reply shot(HeadlessRun& game, Arguments& arguments) {
     return {};
 }
 
-Reply state(HeadlessRun&, Arguments&) { return describe_state(); }
+Reply state(HeadlessRun& game, Arguments&) { return describe_state(game); }
 
 Reply tables(HeadlessRun&, Arguments&) { return describe_tables(); }
 

@@ -1,5 +1,7 @@
 #include "drive/state.h"
 
+#include <utility>
+
 #include "battle/battle.h"
 #include "data/game_state.h"
 #include "data/monster_fields.h"
@@ -36,7 +38,7 @@ Json each_in_party(Json (*describe)(const monster_record&)) {
 
 }  // namespace
 
-Json describe_state() {
+Json describe_state(HeadlessRun& run) {
     const Battle* battle = first<Battle>();
     return Json::object({
         {"frame", runtime().frame()},
@@ -54,6 +56,8 @@ Json describe_state() {
         {"battle", battle ? Json(battle->menu) : Json(nullptr)},
         {"text", runtime().drawn_texts()},
         {"clipboard", clipboard_text()},
+        // Messages, questions and prompts alike, each with the text that its box shows.
+        {"messages", std::exchange(run.platform.messages, {})},
     });
 }
 

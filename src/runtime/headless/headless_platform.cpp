@@ -21,7 +21,9 @@ bool MemoryFiles::exists(std::string_view name) const { return saved.contains(na
 
 std::optional<std::string> MemoryFiles::read(std::string_view name) const {
     const auto found = saved.find(name);
-    return found != saved.end() ? found->second : shipped_.read(name);
+    if (found == saved.end()) return shipped_.read(name);
+    if (found->second.size() > LARGEST_FILE) return std::nullopt;
+    return found->second;
 }
 
 bool MemoryFiles::write(std::string_view name, std::string_view bytes) {
@@ -48,6 +50,7 @@ bool MemoryFiles::may_change() {
 void HeadlessPlatform::use_save_folder(const std::filesystem::path& folder) {
     folder_lock_.emplace(folder);
     if (folder_lock_->state() == FolderLock::TAKEN) throw std::runtime_error("a game is running in " + folder.string());
+    warn_when_unavailable(*folder_lock_, *this);
     disk_files_.emplace(folder, program_folder());
 }
 
