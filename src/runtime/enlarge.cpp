@@ -75,22 +75,24 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
     }
     const int left = area.left - part.left, right = area.right - part.left;
     int previous = -1;
-    for (int y = part.top; y < part.bottom; ++y, onto += pitch) {
+    for (int y = part.top; y < part.bottom; ++y) {
+        // Each row's own pointer, as one stepped on past the last row would point outside the window.
+        Pixel* const onto_row = onto + (y - part.top) * pitch;
         if (area.empty() || y < area.top || y >= area.bottom) {
-            fill_pixels(onto, width, black);
+            fill_pixels(onto_row, width, black);
             previous = -1;
             continue;
         }
         const int source_row = source_at(y, to.y, to.height, source->height);
         if (source_row == previous) {
-            std::copy_n(onto - pitch, width, onto);
+            std::copy_n(onto_row - pitch, width, onto_row);
             continue;
         }
         previous = source_row;
-        fill_pixels(onto, left, black);
-        fill_pixels(onto + right, width - right, black);
+        fill_pixels(onto_row, left, black);
+        fill_pixels(onto_row + right, width - right, black);
         const Pixel* from = source->row(source_row);
-        Pixel* pixel = onto + left;
+        Pixel* pixel = onto_row + left;
         const auto fill_run = [&](const std::pair<int, int>& run) {
             pixel = std::fill_n(pixel, run.second, swap_red_blue ? swapped_red_blue(from[run.first]) : from[run.first]);
         };

@@ -137,10 +137,11 @@ void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue,
         part.left = std::max(part.left, area.left);
         part.right = std::min(part.right, area.right);
         if (part.empty()) return;
-        Pixel* corner = onto + part.top * pitch + part.left;
+        Pixel* const corner = onto + part.top * pitch + part.left;
         if (!painted) return paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
-        for (int row = part.top; row < part.bottom; ++row, corner += pitch) {
-            copy_pixels(corner, window_.row(row) + part.left, part.width(), swap_red_blue);
+        // Each row's own pointer, as one stepped on past the last row would point outside the window.
+        for (int row = 0; row < part.height(); ++row) {
+            copy_pixels(corner + row * pitch, window_.row(part.top + row) + part.left, part.width(), swap_red_blue);
         }
     });
 }

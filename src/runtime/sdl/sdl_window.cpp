@@ -100,7 +100,16 @@ SdlWindow::SdlWindow(const std::string& title) {
     SDL_ShowWindow(window_.get());
     // An input method would swallow the keys that steer the game.
     SDL_StopTextInput();
+    SDL_AddEventWatch(&SdlWindow::watch, this);
     measure();
+}
+
+SdlWindow::~SdlWindow() { SDL_DelEventWatch(&SdlWindow::watch, this); }
+
+int SdlWindow::watch(void* window, SDL_Event* event) {
+    auto& self = *static_cast<SdlWindow*>(window);
+    self.repaint_.notice(*event, SDL_GetWindowID(self.window_.get()));
+    return 0;
 }
 
 int SdlWindow::display() const { return std::max(SDL_GetWindowDisplayIndex(window_.get()), 0); }
@@ -166,11 +175,7 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     const std::optional<bool> swap = swaps_red_blue(*surface);
     if (!swap || surface->w != size.width || surface->h != size.height) return paint_surface_scaled(frame, *surface);
 
-    const bool comparable = surface->pixels == shown_.pixels && shows_alike(frame);
-    const std::vector<WindowFrame::Strips> repaint = strips_to_repaint(frame, comparable);
-    // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
-    std::vector<WindowFrame::Strips> drawn_over(size.height);
-    for (int row = 0; row < size.height; ++row) drawn_over[row] = frame.drawn_over(row);
+    const std::vector<WindowFrame::Strips> repaint = repaint_.choose(frame, *surface);
     frame.put_laid([&](int row) { return repaint[row]; });
     if (SDL_LockSurface(surface) != 0) return;
     std::vector<SDL_Rect> parts;
@@ -185,14 +190,13 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
         });
     SDL_UnlockSurface(surface);
 
-    if (!comparable) shown_.frames_since_whole = 0;
-    remember_shown(frame, surface->pixels, std::move(drawn_over));
+    repaint_.painted(frame, *surface);
     if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
 void SdlWindow::paint_surface_scaled(const WindowFrame& frame, SDL_Surface& surface) {
     // A window larger than what we paint, or a display of another pixel order.
-    shown_ = {};
+    repaint_.forget();
     const Image& image = frame.image();
     SDL_Surface* from =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width, image.height, 32,
@@ -201,54 +205,6 @@ void SdlWindow::paint_surface_scaled(const WindowFrame& frame, SDL_Surface& surf
     SDL_BlitScaled(from, nullptr, &surface, nullptr);
     SDL_FreeSurface(from);
     SDL_UpdateWindowSurface(window_.get());
-}
-
-bool SdlWindow::shows_alike(const WindowFrame& frame) {
-    // Now and then the whole window goes up, in case the display lost some of it.
-    constexpr int FRAMES_BETWEEN_WHOLE = 60;
-    const Image* picture = frame.picture();
-    return picture && shown_.size == frame.size() && shown_.picture.size() == picture->size() &&
-           shown_.to == frame.picture_to() && ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
-}
-
-std::vector<WindowFrame::Strips> SdlWindow::strips_to_repaint(const WindowFrame& frame, bool comparable) const {
-    // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
-    const Size size = frame.size();
-    std::vector<WindowFrame::Strips> repaint(size.height, frame.all_strips());
-    if (!comparable) return repaint;
-    const Image& picture = *frame.picture();
-    std::vector<char> changed_rows(picture.height);
-    for (int row = 0; row < picture.height; ++row) {
-        changed_rows[row] = !std::equal(picture.row(row), picture.row(row) + picture.width, shown_.picture.row(row));
-    }
-    for (int row = 0; row < size.height; ++row) {
-        const std::optional<int> from = frame.picture_row(row);
-        if (!from || !changed_rows[*from]) repaint[row] = frame.drawn_over(row) | shown_.drawn_over[row];
-    }
-    // What is laid the same as last time, such as the touch buttons, counts only where it goes over such a change.
-    const std::vector<WindowFrame::Laid> laid = frame.laid();
-    if (laid == shown_.laid) return repaint;
-    for (const auto* list : {&laid, &shown_.laid}) {
-        for (const WindowFrame::Laid& one : *list) {
-            const WindowFrame::Strips across = frame.strips(one.area.left, one.area.right);
-            for (int row = one.area.top; row < std::min(one.area.bottom, size.height); ++row) repaint[row] |= across;
-        }
-    }
-    return repaint;
-}
-
-void SdlWindow::remember_shown(const WindowFrame& frame, const void* pixels,
-                               std::vector<WindowFrame::Strips> drawn_over) {
-    shown_.pixels = pixels;
-    shown_.size = frame.size();
-    shown_.to = frame.picture_to();
-    if (const Image* picture = frame.picture()) {
-        shown_.picture = *picture;
-    } else {
-        shown_.picture = {};
-    }
-    shown_.drawn_over = std::move(drawn_over);
-    shown_.laid = frame.laid();
 }
 
 SDL_Texture* SdlWindow::texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size) {

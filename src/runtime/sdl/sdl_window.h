@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/image.h"
+#include "runtime/sdl/surface_repaint.h"
 #include "runtime/system.h"
 #include "runtime/window_frame.h"
 
@@ -18,6 +19,9 @@ class SdlWindow : public Window {
 public:
     /// Throws when there is no display.
     explicit SdlWindow(const std::string& title);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
 
     Size size() const override { return size_; }
     /// Keeps the shape, but never outgrows the display.
@@ -50,11 +54,8 @@ private:
     int display() const;
     void paint_surface(const WindowFrame& frame);
     void paint_surface_scaled(const WindowFrame& frame, SDL_Surface& surface);
-    /// Whether the window's surface shows the frame's picture at its place, so that rows can be compared.
-    bool shows_alike(const WindowFrame& frame);
-    std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable) const;
-    /// With the strips that were drawn over before anything laid was put.
-    void remember_shown(const WindowFrame& frame, const void* pixels, std::vector<WindowFrame::Strips> drawn_over);
+    /// Sees SDL's events as they come, for those that cost the window its pixels.
+    static int watch(void* window, SDL_Event* event);
     void render(const WindowFrame& frame);
     /// One that holds pixels of that size, made anew when the size changes.
     SDL_Texture* texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size);
@@ -64,16 +65,7 @@ private:
     std::unique_ptr<SDL_Renderer, Destroy> renderer_;
     std::unique_ptr<SDL_Texture, Destroy> picture_texture_, window_texture_;
     Size size_, picture_texture_size_, window_texture_size_;
-    /// What the window's surface shows, so that the next frame only repaints what has changed.
-    struct Shown {
-        const void* pixels = nullptr;
-        Size size;
-        Image picture;
-        Rect to;
-        std::vector<WindowFrame::Strips> drawn_over;
-        std::vector<WindowFrame::Laid> laid;
-        int frames_since_whole = 0;
-    } shown_;
+    SurfaceRepaint repaint_;
 };
 
 }  // namespace vorlani

@@ -1,0 +1,88 @@
+#include "runtime/sdl/surface_repaint.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vorlani {
+
+void SurfaceRepaint::notice(const SDL_Event& event, Uint32 window) {
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != window) return;
+    switch (event.window.event) {
+        // Uncovered or shown again: the display shows whatever it had there, often black.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        // A new size brings a new surface, which may well have the old one's addresses.
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: lost_ = true; break;
+        default: break;
+    }
+}
+
+SurfaceRepaint::Identity SurfaceRepaint::identity(const SDL_Surface& surface) {
+    return {&surface, surface.w, surface.h, surface.pitch, surface.format ? surface.format->format : 0};
+}
+
+std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame, const SDL_Surface& surface) {
+    const bool comparable =
+        !lost_ && surface.userdata == this && identity(surface) == shown_.surface && shows_alike(frame);
+    if (!comparable) shown_.frames_since_whole = 0;
+    // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
+    drawn_over_.resize(frame.size().height);
+    for (int row = 0; row < frame.size().height; ++row) drawn_over_[row] = frame.drawn_over(row);
+    return strips_to_repaint(frame, comparable);
+}
+
+bool SurfaceRepaint::shows_alike(const WindowFrame& frame) {
+    // Now and then the whole window goes up, in case the display lost some of it without a word.
+    constexpr int FRAMES_BETWEEN_WHOLE = 60;
+    const Image* picture = frame.picture();
+    return picture && shown_.size == frame.size() && shown_.picture.size() == picture->size() &&
+           shown_.to == frame.picture_to() && ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
+}
+
+std::vector<WindowFrame::Strips> SurfaceRepaint::strips_to_repaint(const WindowFrame& frame, bool comparable) const {
+    // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
+    const Size size = frame.size();
+    std::vector<WindowFrame::Strips> repaint(size.height, frame.all_strips());
+    if (!comparable) return repaint;
+    const Image& picture = *frame.picture();
+    std::vector<char> changed_rows(picture.height);
+    for (int row = 0; row < picture.height; ++row) {
+        changed_rows[row] = !std::equal(picture.row(row), picture.row(row) + picture.width, shown_.picture.row(row));
+    }
+    for (int row = 0; row < size.height; ++row) {
+        const std::optional<int> from = frame.picture_row(row);
+        if (!from || !changed_rows[*from]) repaint[row] = frame.drawn_over(row) | shown_.drawn_over[row];
+    }
+    // What is laid the same as last time, such as the touch buttons, counts only where it goes over such a change.
+    const std::vector<WindowFrame::Laid> laid = frame.laid();
+    if (laid == shown_.laid) return repaint;
+    for (const auto* list : {&laid, &shown_.laid}) {
+        for (const WindowFrame::Laid& one : *list) {
+            const WindowFrame::Strips across = frame.strips(one.area.left, one.area.right);
+            for (int row = one.area.top; row < std::min(one.area.bottom, size.height); ++row) repaint[row] |= across;
+        }
+    }
+    return repaint;
+}
+
+void SurfaceRepaint::painted(const WindowFrame& frame, SDL_Surface& surface) {
+    lost_ = false;
+    surface.userdata = this;
+    shown_.surface = identity(surface);
+    shown_.size = frame.size();
+    shown_.to = frame.picture_to();
+    if (const Image* picture = frame.picture()) {
+        shown_.picture = *picture;
+    } else {
+        shown_.picture = {};
+    }
+    shown_.drawn_over = std::move(drawn_over_);
+    drawn_over_.clear();
+    shown_.laid = frame.laid();
+}
+
+}  // namespace vorlani

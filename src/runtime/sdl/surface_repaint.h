@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "runtime/image.h"
+#include "runtime/window_frame.h"
+
+namespace vorlani {
+
+/// Which strips of the window's own surface a frame paints: where it differs from the frame that surface shows, or
+/// all of it when the surface may show something else. A display without a compositor keeps no copy of a window, so
+/// what was covered, hidden or resized is gone; and SDL may hand back a new blank surface at the old addresses.
+class SurfaceRepaint {
+public:
+    /// Takes note of an event that may have cost the window `window` its pixels.
+    void notice(const SDL_Event& event, Uint32 window);
+    /// Per row of the frame, the strips to paint onto `surface`, which has the frame's size. Call painted() once they
+    /// are painted.
+    std::vector<WindowFrame::Strips> choose(const WindowFrame& frame, const SDL_Surface& surface);
+    /// The frame last chosen for is on `surface` now, which is marked as ours.
+    void painted(const WindowFrame& frame, SDL_Surface& surface);
+    /// The surface was painted some other way.
+    void forget() { shown_ = {}; }
+
+private:
+    /// What tells one surface from another besides our mark, which a new surface lacks.
+    struct Identity {
+        const SDL_Surface* surface = nullptr;
+        int width = 0, height = 0, pitch = 0;
+        Uint32 format = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    static Identity identity(const SDL_Surface& surface);
+    /// Whether the surface shows the frame's picture at its place, so that rows can be compared.
+    bool shows_alike(const WindowFrame& frame);
+    std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable) const;
+
+    /// Set by an event until the next frame is painted whole.
+    bool lost_ = false;
+    /// The strips that the frame chosen for had drawn over before anything laid was put.
+    std::vector<WindowFrame::Strips> drawn_over_;
+    /// What the surface shows, so that the next frame only repaints what has changed.
+    struct Shown {
+        Identity surface;
+        Size size;
+        Image picture;
+        Rect to;
+        std::vector<WindowFrame::Strips> drawn_over;
+        std::vector<WindowFrame::Laid> laid;
+        int frames_since_whole = 0;
+    } shown_;
+};
+
+}  // namespace vorlani

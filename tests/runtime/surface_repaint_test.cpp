@@ -1,0 +1,124 @@
+#include "runtime/sdl/surface_repaint.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+namespace vorlani {
+namespace {
+
+constexpr Size WINDOW{256, 144};
+constexpr Size PICTURE{16, 9};
+constexpr Uint32 OURS = 7, ANOTHER = 8;
+
+using Strips = WindowFrame::Strips;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface new_surface(void* pixels = nullptr) {
+    constexpr int pitch = WINDOW.width * static_cast<int>(sizeof(Pixel));
+    SDL_Surface* made =
+        pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, WINDOW.width, WINDOW.height, 32, pitch,
+                                                    SDL_PIXELFORMAT_XRGB8888)
+               : SDL_CreateRGBSurfaceWithFormat(0, WINDOW.width, WINDOW.height, 32, SDL_PIXELFORMAT_XRGB8888);
+    return {made, SDL_FreeSurface};
+}
+
+SDL_Event window_event(Uint32 window, SDL_WindowEventID what) {
+    return {.window = {.type = SDL_WINDOWEVENT, .windowID = window, .event = static_cast<Uint8>(what)}};
+}
+
+/// The picture fills the window, each of its rows 16 of the window's.
+struct Painting {
+    Image picture{PICTURE, 0xFF102030};
+    Surface surface = new_surface();
+    SurfaceRepaint repaint;
+
+    std::vector<Strips> next_frame() {
+        WindowFrame frame;
+        frame.begin(WINDOW);
+        frame.show_picture(picture, {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
+        std::vector<Strips> chosen = repaint.choose(frame, *surface);
+        repaint.painted(frame, *surface);
+        return chosen;
+    }
+};
+
+/// Per row of the window, all of it where `rows` says so and nothing elsewhere.
+std::vector<Strips> whole_rows(const std::function<bool(int)>& rows) {
+    WindowFrame frame;
+    frame.begin(WINDOW);
+    std::vector<Strips> strips(WINDOW.height);
+    for (int row = 0; row < WINDOW.height; ++row) strips[row] = rows(row) ? frame.all_strips() : 0;
+    return strips;
+}
+
+const std::vector<Strips> WHOLE = whole_rows([](int) { return true; });
+const std::vector<Strips> NOTHING = whole_rows([](int) { return false; });
+
+struct Case {
+    const char* name;
+    std::function<void(Painting&)> between;
+    std::vector<Strips> repainted;
+};
+
+void PrintTo(const Case& one, std::ostream* out) { *out << one.name; }
+
+class SurfaceRepaintTest : public testing::TestWithParam<Case> {};
+
+TEST_P(SurfaceRepaintTest, RepaintsWhatTheWindowMayNoLongerShow) {
+    Painting painting;
+    ASSERT_EQ(painting.next_frame(), WHOLE) << "the first frame";
+    GetParam().between(painting);
+    EXPECT_EQ(painting.next_frame(), GetParam().repainted);
+    EXPECT_EQ(painting.next_frame(), NOTHING) << "the frame after";
+}
+
+Case on_event(const char* name, Uint32 window, SDL_WindowEventID what, bool loses) {
+    return {name, [=](Painting& painting) { painting.repaint.notice(window_event(window, what), OURS); },
+            loses ? WHOLE : NOTHING};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SurfaceRepaintTest,
+    testing::Values(Case{"TheSameFrame", [](Painting&) {}, NOTHING},
+                    Case{"ARowOfThePictureChanged", [](Painting& painting) { painting.picture.row(2)[5] = 0xFFFFFFFF; },
+                         whole_rows([](int row) { return row / 16 == 2; })},
+                    on_event("Uncovered", OURS, SDL_WINDOWEVENT_EXPOSED, true),
+                    on_event("ShownAgain", OURS, SDL_WINDOWEVENT_SHOWN, true),
+                    on_event("Restored", OURS, SDL_WINDOWEVENT_RESTORED, true),
+                    on_event("Maximised", OURS, SDL_WINDOWEVENT_MAXIMIZED, true),
+                    on_event("Resized", OURS, SDL_WINDOWEVENT_RESIZED, true),
+                    on_event("SizeChanged", OURS, SDL_WINDOWEVENT_SIZE_CHANGED, true),
+                    on_event("OnAnotherDisplay", OURS, SDL_WINDOWEVENT_DISPLAY_CHANGED, true),
+                    on_event("Moved", OURS, SDL_WINDOWEVENT_MOVED, false),
+                    on_event("Hidden", OURS, SDL_WINDOWEVENT_HIDDEN, false),
+                    on_event("FocusLost", OURS, SDL_WINDOWEVENT_FOCUS_LOST, false),
+                    on_event("AnotherWindowUncovered", ANOTHER, SDL_WINDOWEVENT_EXPOSED, false),
+                    Case{"ANewSurfaceOnTheOldPixels",
+                         [](Painting& painting) {
+                             Surface old = std::move(painting.surface);
+                             painting.surface = new_surface(old->pixels);
+                         },
+                         WHOLE},
+                    // As SDL makes one anew: the same size, and all but the pixels' address cleared.
+                    Case{"ANewSurfaceWhereTheOldOneWas",
+                         [](Painting& painting) { painting.surface->userdata = nullptr; }, WHOLE}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(SurfaceRepaint, AStillPictureGoesUpWholeOnceASecond) {
+    Painting painting;
+    int whole = 0, nothing = 0;
+    for (int frame = 0; frame < 2 * FRAMES_PER_SECOND; ++frame) {
+        const std::vector<Strips> chosen = painting.next_frame();
+        whole += chosen == WHOLE;
+        nothing += chosen == NOTHING;
+    }
+    EXPECT_EQ(whole, 2);
+    EXPECT_EQ(nothing, 2 * FRAMES_PER_SECOND - 2);
+}
+
+}  // namespace
+}  // namespace vorlani
