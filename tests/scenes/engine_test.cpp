@@ -137,7 +137,12 @@ TEST_F(SceneEngine, AScriptedBattleKeepsItsLevelsOnHardAndHoldsTheInputThroughIt
         scene.EDIT_BATTLE_INFO({.quest_slot = QUEST_MAIN, .music = snd_battle_boss_1, .dark = true});
     });
     ASSERT_TRUE(exists<BattleTransition>());
-    EXPECT_TRUE(game.interacting);
+    // The scene has ended, but until the battle the map is not the player's: no menu, no step.
+    const Point stood{first<Player>()->x, first<Player>()->y};
+    press_key(KEY_ESCAPE);
+    hold_key(KEY_RIGHT, 20);
+    EXPECT_EQ(game.pause, PAUSE_NONE);
+    EXPECT_EQ(first<Player>()->x, stood.x);
     EXPECT_FALSE(game.world_battle);
     EXPECT_EQ(game.BATTLE_BGM, pia_battle_boss_1);
     EXPECT_EQ(GET_CAP_DATA(16), CAPTURE_SEEN);
