@@ -6,6 +6,7 @@
 #include "bake/rooms/instances.h"
 #include "bake/rooms/prop_painter.h"
 #include "bake/rooms/terrain.h"
+#include "rooms/room_data.h"
 
 namespace vorlani::bake {
 namespace {
@@ -111,7 +112,12 @@ private:
             }
         }
         for (const PlacedProp& placed : layout_.props) block_footprint(placed);
+        // Told apart from walls, for the test that no way through the world is cut.
+        const Layer walls = layout_.collision;
         for (const PlacedProp& placed : layout_.props) block_behind(placed);
+        for (Spot spot : bounds_) {
+            if (layout_.collision[spot] && !walls[spot]) layout_.collision[spot] = KEPT_CLEAR;
+        }
     }
 
     /// Behind something narrow that rises to cover most of a figure's body in the tile above it, whoever stood there
