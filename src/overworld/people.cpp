@@ -108,6 +108,7 @@ void NpcBase::greet_player() {
     if (y == game.py) dir = game.px > x ? DIR_RIGHT : DIR_LEFT;
     if (x == game.px) dir = game.py < y ? DIR_UP : DIR_DOWN;
     open_talk();
+    on_talk_opened();
 }
 
 void NpcBase::turn_at_random() {

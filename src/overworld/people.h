@@ -47,6 +47,7 @@ protected:
     virtual Pages message_pages() const { return assign_text(my_message_key); }
     virtual Sprite sheet() const { return spr_characters_index; }
     virtual bool hears_confirm() const;
+    virtual void on_talk_opened() {}
     virtual void on_page_turned() {}
     virtual void on_talk_closed() {}
 
@@ -70,8 +71,13 @@ protected:
 
 /// A talker that moves the story on.
 class StoryTalker : public NpcBase {
+public:
+    /// The key it had when the player last opened a talk with it.
+    int trainer_num = NONE;
+
 protected:
     bool hears_confirm() const override;
+    void on_talk_opened() override { trainer_num = my_message_key; }
     void on_page_turned() override;
     void on_talk_closed() override;
 };
@@ -123,6 +129,7 @@ public:
 protected:
     Pages message_pages() const override;
     Sprite sheet() const override { return spr_trainers_index; }
+    void on_talk_opened() override { trainer_num = my_message_key; }
 
 private:
     bool has_key() const;

@@ -89,7 +89,6 @@ void Trainer::converse() {
             sound_stop(snd_encounter_01);
             play(snd_encounter_01, true);
         }
-        trainer_num = my_message_key;
         return greet_player();
     }
     if (finish_typing()) return;

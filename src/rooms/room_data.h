@@ -37,6 +37,10 @@ struct RoomData {
     std::vector<placed_instance> instances;
 };
 
+/// In the collision layer, open ground that nobody may stand on, because a prop in front would hide them; any other
+/// tile there is a wall, water's rim or a prop's own.
+inline constexpr int KEPT_CLEAR = 2;
+
 /// Read once and then kept. Null for a room that has no map, or whose files are damaged.
 const RoomData* room_data(Room room);
 

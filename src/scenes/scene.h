@@ -41,6 +41,9 @@ enum Loudness { AS_EFFECT, AS_MUSIC };
 /// The 24 frames that a flyer takes to reach its point.
 constexpr double FLIGHT_SECONDS = 0.395;
 
+/// For MOV_OBJECT: the figure is put on its target at once.
+constexpr double JUMP = -1;
+
 /// For END_SCENE: no change of room.
 inline constexpr Room WHERE_IT_IS{};
 
@@ -135,7 +138,7 @@ public:
     void DEL_OBJECT(Point at);
     /// A puppet of no kind has the flyer pass with empty claws.
     void DEL_OBJECT_FLIGHT_EXIT(Puppet who, double depth);
-    /// Holds the queue until the figure is there.
+    /// Holds the queue until the figure is there. At a speed of JUMP, or of none, it is put there at once.
     void MOV_OBJECT(Puppet who, Point to, double pixels_a_frame);
     void SET_NPC_LOCATION(Puppet who, Point to);
     void ANI_OBJECT(Puppet who, double image_speed, std::optional<int> frame = {});

@@ -88,15 +88,18 @@ void Scene::DEL_OBJECT_FLIGHT_EXIT(Puppet who, double depth) {
 }
 
 void Scene::MOV_OBJECT(Puppet who, Point to, double pixels_a_frame) {
-    // The walker is held on to: on a long way somebody else soon stands nearer to where it set out.
-    CUTSCENE_ADD_ACTION([=, walker = Handle<Entity>()](Cutscene& executor) mutable {
-        if (!walker) walker = who.find();
+    // Looked for at every step by the point where it set out, so that a figure that now stands nearer to that point is
+    // the one that walks on.
+    CUTSCENE_ADD_ACTION([=](Cutscene& executor) {
+        Entity* walker = who.find();
         if (!walker || Point{walker->x, walker->y} == to) return;
         const double dx = to.x - walker->x, dy = to.y - walker->y;
         const double share = pixels_a_frame / std::hypot(dx, dy);
-        walker->x = share < 1 ? walker->x + dx * share : to.x;
-        walker->y = share < 1 ? walker->y + dy * share : to.y;
-        --executor._action;
+        // A speed that would never get there, JUMP among them, puts the figure there at once.
+        const bool arrives = share <= 0 || share >= 1;
+        walker->x = arrives ? to.x : walker->x + dx * share;
+        walker->y = arrives ? to.y : walker->y + dy * share;
+        if (pixels_a_frame > 0) --executor._action;
     });
 }
 

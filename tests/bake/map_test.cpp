@@ -2,6 +2,7 @@
 
 #include "bake/rooms/instances.h"
 #include "bake/rooms/tiles.h"
+#include "rooms/room_data.h"
 #include "support/folders.h"
 
 namespace vorlani::bake {
@@ -167,9 +168,13 @@ TEST_F(MapTest, ACrownHidesThePlayerOnlyFromBehindAndOnlyWaterMoves) {
 TEST_F(MapTest, NobodyStandsWhollyHiddenBehindANarrowTallProp) {
     const Layout layout = lay_out_room("room 6x4 meadow\nfill .\n1,2 grandfather_clock\n3,2 chair\n");
     EXPECT_THAT(rows(layout.collision), ElementsAre("......", ".#....", ".#.#..", "......"));
+    EXPECT_EQ((layout.collision[{1, 1}]), KEPT_CLEAR);
     // Unless that is the only way along, or a door or a sign is beside it.
     const Layout corridor = lay_out_room("room 5x3 meadow\n|xxxxx\n|.....\n|xxgxx\ng grandfather_clock\n");
     EXPECT_THAT(rows(corridor.collision), ElementsAre("#####", ".....", "#####"));
+    // The map's edge is as good as a wall.
+    const Layout along_the_edge = lay_out_room("room 5x2 meadow\n|.....\n|xxgxx\ng grandfather_clock\n");
+    EXPECT_THAT(rows(along_the_edge.collision), ElementsAre(".....", "#####"));
     const Layout signed_room = lay_out_room("room 4x3 meadow\nfill .\n1,2 grandfather_clock\n2,1 sign text=1\n");
     EXPECT_THAT(rows(signed_room.collision), ElementsAre("....", "..#.", ".#.."));
 }

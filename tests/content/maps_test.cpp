@@ -119,9 +119,15 @@ TEST_F(ContentMaps, FitThePositionsThatScenesUse) {
 }
 
 TEST_F(ContentMaps, EveryDoorPickUpTalkerAndTriggerCanBeReached) {
-    for (const placed_instance* missed : out_of_reach())
-        faults.add("content/maps/" + missed->source, "the {} at @{},{} is out of reach", missed->kind, missed->x,
-                   missed->y);
+    const OutOfReach missed = out_of_reach();
+    for (const placed_instance* thing : missed.things)
+        faults.add("content/maps/" + thing->source, "the {} at @{},{} is out of reach", thing->kind, thing->x,
+                   thing->y);
+    for (const Place& cut : missed.cuts) {
+        faults.add(fmt::format("content/maps/{}", cut.room.name()),
+                   "@{},{} is kept clear behind a prop, and cuts off the open ground beyond it", cut.tile.column * TILE,
+                   cut.tile.row * TILE);
+    }
 }
 
 TEST_F(ContentMaps, EveryAreaCanBeEnteredAndItsWildCreaturesHaveGround) {

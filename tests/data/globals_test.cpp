@@ -59,12 +59,9 @@ TEST_F(Controller, ThePortNeedsBothItsFileAndItsManufacturer) {
 
 TEST_F(Controller, EveryStartIsTheReleaseWithTheDeveloperAidsOff) {
     game.admin = game.FORCE_DOUBLES = game.DEV_AUTOLOAD = true;
-    set_admin();
-    EXPECT_FALSE(game.admin || game.FORCE_DOUBLES || game.DEV_AUTOLOAD);
-
-    EXPECT_EQ(game.game_version, "1.0");
     game.game_version = "0.9";
-    set_version_info();
+    reboot();
+    EXPECT_FALSE(game.admin || game.FORCE_DOUBLES || game.DEV_AUTOLOAD);
     EXPECT_EQ(game.game_version, "1.0");
 }
 

@@ -114,13 +114,17 @@ TEST_F(Trainers, TheQuestionStartsOnNoWhichBringsTheMusicBack) {
     EXPECT_FALSE(sound_is_playing(snd_encounter_01) || sound_is_paused(sound_state.BGM));
 }
 
-TEST_F(Trainers, ATalkNotesTheKeyItWasOpenedWith) {
-    Trainer& trainer = meet_trainer([](Trainer&) {});
-    EXPECT_EQ(trainer.trainer_num, NONE);
-    confirm();
-    trainer.my_message_key = KEY + 1;
-    read_page();
-    EXPECT_EQ(trainer.trainer_num, KEY);
+TEST_F(Trainers, StoryTalkersAndTrainersNoteTheKeyATalkWasOpenedWith) {
+    const auto noted_key = [this](auto& talker) {
+        talker.my_message_key = KEY;
+        confirm();
+        talker.my_message_key = KEY + 1;
+        read_page();
+        return talker.trainer_num;
+    };
+    EXPECT_EQ(noted_key(meet<Character>({"Hi!"}, [](Character&) {})), KEY);
+    EXPECT_EQ(noted_key(meet<ObjectDialogue>({"Hi!"}, [](ObjectDialogue&) {})), KEY);
+    EXPECT_EQ(noted_key(meet_trainer([](Trainer&) {})), KEY);
 }
 
 TEST_F(Trainers, YesSetsTheBattleUpAndTheCameraEntersItOnTheFiftiethFrame) {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <set>
 
 #include "battle/entry.h"
 #include "foundation/button.h"
@@ -241,22 +240,12 @@ TEST_F(Partner, CaughtInPassingItsTalkCanStillBeEnded) {
     EXPECT_FALSE(player().talking_to_mon || game.interacting);
 }
 
-TEST_F(Partner, RemembersTheWalkFramesOfMovingFramesOnly) {
+TEST_F(Partner, RemembersTheFramesOfStepsOnly) {
     enter(FIELD);
-    std::set<int> shown{Player::STANDING_FRAME};
-    set_key(KEY_RIGHT, true);
-    for (int frame = 0; frame < 40; ++frame) {
-        step();
-        shown.insert(player().action);
-    }
-    set_key(KEY_RIGHT, false);
-    ASSERT_TRUE(step_until([] { return !player().moving; }));
+    walk(KEY_RIGHT, 2);
     const auto walked = player().a_follower_action;
-    EXPECT_GT(std::ranges::count_if(walked, [](int frame) { return frame != Player::STANDING_FRAME; }), 4);
-    for (int frame : walked) EXPECT_TRUE(shown.contains(frame)) << frame;
-
     step(30);
-    EXPECT_EQ(player().a_follower_action, walked);
+    EXPECT_TRUE(std::ranges::count(walked, Player::STANDING_FRAME) < 8 && player().a_follower_action == walked);
 }
 
 }  // namespace

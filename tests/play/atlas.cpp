@@ -132,6 +132,7 @@ Atlas::Sheet& Atlas::add_sheet(Room room, std::vector<Entity*> things) {
     sheet.rows = data->layout.size.height / TILE;
     for (const TileLayer& layer : data->layout.layers) {
         if (layer.name == "Collision") sheet.walls = &layer;
+        if (layer.name == "Water") sheet.water = &layer;
         if (layer.name == "Grass") sheet.grass = &layer;
         if (layer.name == "Areas") sheet.areas = &layer;
     }
@@ -341,6 +342,35 @@ std::vector<const placed_instance*> Atlas::within_reach(const std::vector<Place>
         return false;
     });
     return {reached.begin(), reached.end()};
+}
+
+std::vector<Place> Atlas::cut_ways() const {
+    std::vector<Place> cuts;
+    for (const Sheet& sheet : sheets_) {
+        const auto fresh = fresh_.find(sheet.room.hash());
+        if (!sheet.walls || fresh == fresh_.end() || fresh->second != &sheet) continue;
+        const auto cell = [&](Tile tile) { return static_cast<std::size_t>(tile.row) * sheet.columns + tile.column; };
+        // Bare ground: what stands on a tile that nobody gets to is out of reach of its own accord.
+        const auto bare = [&](Tile tile) {
+            const bool inside =
+                tile.column >= 0 && tile.column < sheet.columns && tile.row >= 0 && tile.row < sheet.rows;
+            return inside && !sheet.walls->at(tile.column, tile.row) &&
+                   !(sheet.water && sheet.water->at(tile.column, tile.row)) && !sheet.occupied[cell(tile)];
+        };
+        for (int row = 0; row < sheet.rows; ++row) {
+            for (int column = 0; column < sheet.columns; ++column) {
+                if (sheet.walls->at(column, row) != KEPT_CLEAR) continue;
+                const Tile kept{column, row};
+                bool trodden = false, untrodden = false;
+                for (Direction dir : DIRECTIONS) {
+                    const Tile beside = kept.towards(dir);
+                    if (bare(beside)) (sheet.visited[cell(beside)] ? trodden : untrodden) = true;
+                }
+                if (trodden && untrodden) cuts.push_back({sheet.room, kept});
+            }
+        }
+    }
+    return cuts;
 }
 
 }  // namespace vorlani

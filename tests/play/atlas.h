@@ -61,13 +61,16 @@ public:
     std::optional<Way> way_to(const Goal& goal);
     /// Every placed instance that can be stepped on or faced, setting out from those places.
     std::vector<const placed_instance*> within_reach(const std::vector<Place>& starts);
+    /// After within_reach(): the tiles kept clear behind a prop that part open ground it set foot on from open ground
+    /// it never did.
+    std::vector<Place> cut_ways() const;
 
 private:
     /// One visit to a room.
     struct Sheet {
         Room room;
         int columns = 0, rows = 0;
-        const TileLayer *walls = nullptr, *grass = nullptr, *areas = nullptr;
+        const TileLayer *walls = nullptr, *water = nullptr, *grass = nullptr, *areas = nullptr;
         std::vector<Entity*> things;
         std::unordered_map<int, std::vector<Entity*>> things_by_cell;
         std::vector<bool> occupied, visited;

@@ -131,11 +131,15 @@ bool play(const Options& options) {
 bool report_reach() {
     HeadlessRun run;
     run.launch(game_hooks());
-    const std::vector<const placed_instance*> missed = out_of_reach();
-    for (const placed_instance* instance : missed) {
+    const OutOfReach missed = out_of_reach();
+    for (const placed_instance* instance : missed.things) {
         fmt::print("{}: the {} at {},{} is out of reach\n", instance->source, instance->kind, instance->x, instance->y);
     }
-    return missed.empty();
+    for (const Place& cut : missed.cuts) {
+        fmt::print("{}: {},{} is kept clear behind a prop, and cuts off the open ground beyond it\n", cut.room.name(),
+                   cut.tile.column * TILE, cut.tile.row * TILE);
+    }
+    return missed.things.empty() && missed.cuts.empty();
 }
 
 }  // namespace

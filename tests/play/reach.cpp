@@ -4,7 +4,6 @@
 #include <set>
 
 #include "foundation/rooms.h"
-#include "play/atlas.h"
 
 namespace vorlani {
 namespace {
@@ -30,7 +29,7 @@ bool is_there_to_be_used(const placed_instance& instance) {
 
 }  // namespace
 
-std::vector<const placed_instance*> out_of_reach() {
+OutOfReach out_of_reach() {
     std::vector<Place> starts;
     for (const auto& [room, point] : ARRIVALS) starts.push_back({room, Tile::at(point.x, point.y)});
     std::vector<const placed_instance*> missed;
@@ -42,10 +41,11 @@ std::vector<const placed_instance*> out_of_reach() {
             if (is_there_to_be_used(instance)) missed.push_back(&instance);
         }
     }
-    const std::vector<const placed_instance*> reached = Atlas(Atlas::ALL_OPEN).within_reach(starts);
+    Atlas atlas(Atlas::ALL_OPEN);
+    const std::vector<const placed_instance*> reached = atlas.within_reach(starts);
     std::erase_if(missed,
                   [&](const placed_instance* instance) { return std::ranges::binary_search(reached, instance); });
-    return missed;
+    return {missed, atlas.cut_ways()};
 }
 
 }  // namespace vorlani

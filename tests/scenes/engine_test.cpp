@@ -31,7 +31,7 @@ TEST_F(SceneEngine, WaitsAndWalksHoldTheQueueForTheirLength) {
         restart();
         start_scene(script, START);
         int frames = 0;
-        for (; scene_running(); ++frames) step();
+        for (; scene_running() && frames < TOO_LONG; ++frames) step();
         return frames;
     };
     const int bare = frames_of([](Scene&) {});
@@ -43,6 +43,22 @@ TEST_F(SceneEngine, WaitsAndWalksHoldTheQueueForTheirLength) {
                   scene.MOV_OBJECT(walker, {64, 0}, 2);
               }),
               bare + 2 + 32);
+    EXPECT_EQ(frames_of([](Scene& scene) {
+                  const Puppet jumper = puppet<Actor>({0, 0});
+                  scene.ADD_OBJECT(jumper);
+                  scene.MOV_OBJECT(jumper, {64, 0}, JUMP);
+              }),
+              bare + 2);
+    EXPECT_EQ(first<Actor>()->x, 64);
+}
+
+TEST_F(SceneEngine, AWalkGoesOnWithWhoeverStandsNearestItsPoint) {
+    const Handle<Actor> setting_out = &create<Actor>(0, 0), waiting = &create<Actor>(0, 40);
+    play([](Scene& scene) { scene.MOV_OBJECT(puppet<Actor>({0, 0}), {0, -64}, 2); });
+    // Once the first is further from the point than the second, the second takes over, and so on by turns.
+    EXPECT_LT(setting_out->y, -40);
+    EXPECT_LT(waiting->y, -40);
+    EXPECT_TRUE(setting_out->y == -64 || waiting->y == -64);
 }
 
 TEST_F(SceneEngine, AQuestionStartsOnNoAndAFollowUpQuestionReplacesTheAnswer) {
@@ -121,7 +137,12 @@ TEST_F(SceneEngine, AScriptedBattleKeepsItsLevelsOnHardAndHoldsTheInputThroughIt
         scene.EDIT_BATTLE_INFO({.quest_slot = QUEST_MAIN, .music = snd_battle_boss_1, .dark = true});
     });
     ASSERT_TRUE(exists<BattleTransition>());
-    EXPECT_TRUE(game.interacting);
+    // The scene has ended, but until the battle the map is not the player's: no menu, no step.
+    const Point stood{first<Player>()->x, first<Player>()->y};
+    press_key(KEY_ESCAPE);
+    hold_key(KEY_RIGHT, 20);
+    EXPECT_EQ(game.pause, PAUSE_NONE);
+    EXPECT_EQ(first<Player>()->x, stood.x);
     EXPECT_FALSE(game.world_battle);
     EXPECT_EQ(game.BATTLE_BGM, pia_battle_boss_1);
     EXPECT_EQ(GET_CAP_DATA(16), CAPTURE_SEEN);

@@ -60,6 +60,15 @@ TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
     ADD_PLAYER_MONSTER(6, 5);
     EXPECT_EQ(play(third_starter).back(), scene_text(951));
     EXPECT_EQ(game.monsters[2].species, 3);
+
+    // With all three, each pair brings its own, and each is named as it joins.
+    restart();
+    for (int species : {0, 3, 6}) ADD_PLAYER_MONSTER(species, 5);
+    const std::vector<std::string> said = play(third_starter);
+    EXPECT_EQ(std::vector(said.end() - 3, said.end()),
+              (std::vector{scene_text(952), scene_text(950), scene_text(951)}));
+    EXPECT_EQ((std::array{game.monsters[3].species, game.monsters[4].species, game.monsters[5].species}),
+              (std::array{6, 0, 3}));
 }
 
 TEST_F(SceneScripts, AReleaseTakesTwoYesesAndNeverTheLastCreature) {

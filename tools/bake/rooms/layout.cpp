@@ -6,6 +6,7 @@
 #include "bake/rooms/instances.h"
 #include "bake/rooms/prop_painter.h"
 #include "bake/rooms/terrain.h"
+#include "rooms/room_data.h"
 
 namespace vorlani::bake {
 namespace {
@@ -111,7 +112,12 @@ private:
             }
         }
         for (const PlacedProp& placed : layout_.props) block_footprint(placed);
+        // Told apart from walls, for the test that no way through the world is cut.
+        const Layer walls = layout_.collision;
         for (const PlacedProp& placed : layout_.props) block_behind(placed);
+        for (Spot spot : bounds_) {
+            if (layout_.collision[spot] && !walls[spot]) layout_.collision[spot] = KEPT_CLEAR;
+        }
     }
 
     /// Behind something narrow that rises to cover most of a figure's body in the tile above it, whoever stood there
@@ -133,10 +139,14 @@ private:
         layout_.collision[behind] = true;
     }
 
-    /// Whether the open tiles round this one still meet each other without it.
+    /// Whether the open tiles round this one still meet each other without it. Beyond the map's edge, and on water, no
+    /// one walks.
     bool closes_no_way(Spot spot) const {
         constexpr std::array<Spot, 8> RING{Spot{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
-        const auto open = [&](int index) { return !layout_.collision.nearest(spot + RING[index % 8]); };
+        const auto open = [&](int index) {
+            const Spot around = spot + RING[index % 8];
+            return bounds_.contains(around) && !layout_.collision[around] && !layout_.water[around];
+        };
         // The runs of open tiles along the ring, and how many of them touch the tile by a side.
         int runs_with_a_side = 0;
         for (int index = 0; index < 8; ++index) {
