@@ -74,6 +74,9 @@ enum BattleLine : int {
     LINE_EVOLVING = 128,
     LINE_CHALLENGES = 638,
     LINE_NO_ROOM = 700,
+    LINE_PARALYZED = 860,
+    LINE_CANNOT_FIGHT = 861,
+    LINE_ALREADY_OUT = 862,
 };
 
 /// A line that follows a name.

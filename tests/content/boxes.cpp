@@ -60,7 +60,7 @@ constexpr TextBox BOXES[] = {
     {"ui", "0-3", SMALL, 70},
     {"ui", "5", MAIN, 148, 3, "{4} {species} {}"},
     {"ui", "6-9 16 17 22-25 34 85-89 99 100 105-107 128 608 700", MAIN, 238, 3},
-    {"ui", "12 13 15 29-33 35-39 45-48 55-68 70-75 90-94 124 638", MAIN, 238, 2, "{species} {}"},
+    {"ui", "12 13 15 29-33 35-39 45-48 55-68 70-75 90-94 124 638 860", MAIN, 238, 2, "{species} {}"},
     {"ui", "10 21", MAIN, 238, 3, "{species}{21}{species} {10} {move}!"},
     {"ui", "104", MAIN, 244, 2},
     {"ui", "120 122", MAIN, 85, 1, "{} 100"},
@@ -70,6 +70,7 @@ constexpr TextBox BOXES[] = {
 
     // Party, a creature's pages, index and storage
     {"ui", "315", SMALL, 250, 1, "{} Vorlani"},
+    {"ui", "861 862", SMALL, 250},
     {"ui", "316 317", SMALL, 108},
     {"ui", "810", SMALL, 104},
     {"ui", "811-814", SMALL, 44},
