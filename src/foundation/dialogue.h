@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ struct Talker {
     bool scrolling = true;
     /// The highlighted answer, when the last page is a question.
     int yesno = YESNO_NONE;
+    /// A line of ui.txt that asks in place of the last page while the answers show, when that page asks nothing.
+    std::optional<int> question;
     std::string my_name;
 
     /// Empty when there is no such page.

@@ -143,6 +143,31 @@ TEST_F(Dialogue, KoreanLinesHaveTheAirOfEnglishOnes) {
     EXPECT_GE(korean.between, 2);
 }
 
+TEST_F(Dialogue, OnATouchScreenTheAnswersKeepClearOfTheFiguresInTheMiddleAndTheButtons) {
+    edition.MOBILE = true;
+    talker = {.dialogue = {"Battle?"}, .yesno = YESNO_NO};
+    step(10);
+    const Image image = paint();
+    const int scale = image.height / SCREEN_HEIGHT;
+    const Pixel grass = image.row(0)[0];
+    // Whatever is drawn above the box's window is the answers.
+    Box answers{SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0};
+    for (int y = 0; y < 98; ++y) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            if (image.row(y * scale)[x * scale] == grass) continue;
+            answers = {std::min(answers.left, double(x)), std::min(answers.top, double(y)),
+                       std::max(answers.right, double(x)), std::max(answers.bottom, double(y))};
+        }
+    }
+    ASSERT_LT(answers.left, answers.right);
+    // The player in the middle of the picture, and whoever stands a step to the side or above.
+    const Box figures{102, 38, 154, 98};
+    EXPECT_FALSE(answers.overlaps(figures));
+    for (const TouchKind kind : {TOUCH_UP, TOUCH_DOWN, TOUCH_RIGHT, TOUCH_CONFIRM}) {
+        EXPECT_FALSE(answers.overlaps(touch_button_area(kind))) << kind;
+    }
+}
+
 TEST_F(Dialogue, AsideTheSpeakerKeepsClearOfTheTouchButtons) {
     edition.MOBILE = true;
     ensure_touch_buttons(0);

@@ -99,19 +99,28 @@ public:
     void accept() {
         confirm();
         read_page();
-        press_key(KEY_UP);
-        confirm();
+        if (first<Trainer>()->yesno != YESNO_NONE) confirm();
     }
 };
 
-TEST_F(Trainers, TheQuestionStartsOnNoWhichBringsTheMusicBack) {
+TEST_F(Trainers, TheBoxAsksOnYesAndNoBringsTheMusicBack) {
     Trainer& trainer = meet_trainer([](Trainer&) {});
     confirm();
     read_page();
-    EXPECT_EQ(trainer.yesno, YESNO_NO);
+    EXPECT_EQ(trainer.yesno, YESNO_YES);
+    step();
+    EXPECT_TRUE(drew_text("Accept the battle?"));
+    EXPECT_FALSE(drew_text("Hi!"));
+    press_key(KEY_DOWN);
     confirm();
     EXPECT_FALSE(game.interacting || battle_starting());
     EXPECT_FALSE(sound_is_playing(snd_encounter_01) || sound_is_paused(sound_state.BGM));
+
+    confirm();
+    read_page();
+    EXPECT_TRUE(drew_text("Accept the battle?")) << "each talk asks afresh";
+    confirm();
+    EXPECT_TRUE(battle_starting());
 }
 
 TEST_F(Trainers, ATalkNotesTheKeyItWasOpenedWith) {
