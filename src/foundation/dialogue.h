@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/localization.h"
 
@@ -63,6 +64,8 @@ void draw_dialogue(Talker& talker);
 
 /// The first `progress` characters, wrapped to width x scale by the rules of the language, in its font.
 void text_typing(double x, double y, std::string_view words, double progress, double scale, double width);
+/// The lines that text_typing() sets the text in.
+std::vector<std::string_view> typed_lines(std::string_view words, double width);
 /// How many lines text_typing() sets the text in, and whether a word of it passes the right edge.
 struct TypedShape {
     int lines = 0;

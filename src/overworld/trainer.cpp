@@ -74,6 +74,7 @@ void Trainer::on_create() {
 }
 
 void Trainer::update() {
+    follow_language();
     sort_against_rider();
     if (!talkable) return;
     if (faced() && addressed() && !battle_starting() && !battle_exists()) {

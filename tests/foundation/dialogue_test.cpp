@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "foundation/button.h"
 #include "foundation/shortcuts.h"
@@ -67,6 +68,24 @@ TEST_F(Dialogue, TypesAPageAndThenAsks) {
     talker.dialogue.clear();
     step();
     EXPECT_TRUE(talker.typed_out());
+}
+
+TEST_F(Dialogue, JapaneseBreaksAnywhereButALineOfLatinLettersAtItsBlanks) {
+    set_language(LANG_JAPANESE);
+    const std::string english = "If you want stairs, find your own! These ones are ours, and we found them first.";
+    std::vector<std::string> words;
+    for (std::string_view line : typed_lines(english, DIALOGUE_WIDTH)) {
+        while (line.ends_with(' ')) line.remove_suffix(1);
+        words.emplace_back(line);
+    }
+    EXPECT_GT(words.size(), 1u);
+    EXPECT_EQ(fmt::format("{}", fmt::join(words, " ")), english);
+
+    // Cut between any two characters, the lines hold every one of them, blanks included.
+    const std::string& japanese = SAMPLES[2].page;
+    const std::vector<std::string_view> lines = typed_lines(japanese, DIALOGUE_WIDTH);
+    EXPECT_GT(lines.size(), 1u);
+    EXPECT_EQ(fmt::format("{}", fmt::join(lines, "")), japanese);
 }
 
 TEST_F(Dialogue, NoLetterMovesWhenTheTypingEnds) {

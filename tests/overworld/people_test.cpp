@@ -43,6 +43,27 @@ TEST_F(People, ConfirmFinishesAPageBeforeTurningItAndTheTalkHasACoolDown) {
     EXPECT_TRUE(game.interacting);
 }
 
+TEST_F(People, ANewLanguageReachesThoseAlreadyPlacedEvenDuringATalk) {
+    constexpr int PORCH_LIGHTS = 2;
+    Npc& npc = meet<Npc>({}, [](Npc& placed) { placed.my_message_key = PORCH_LIGHTS; });
+    Npc& given = place<Npc>(0, 0, [](Npc& placed) { placed.my_message_key = PORCH_LIGHTS; });
+    given.dialogue = {"A line of the room's own."};
+    confirm();
+    confirm();
+    confirm();
+    ASSERT_EQ(npc.msg, 1);
+
+    set_key(KEY_LEFT_CONTROL, true);
+    press_key('L');
+    set_key(KEY_LEFT_CONTROL, false);
+    ASSERT_EQ(text_state.language, LANG_JAPANESE);
+    step();
+    EXPECT_EQ(npc.dialogue, assign_text(PORCH_LIGHTS));
+    EXPECT_EQ(npc.msg, 1);
+    EXPECT_TRUE(drew_text(npc.dialogue[1].substr(0, 6)));
+    EXPECT_EQ(given.dialogue, Pages{"A line of the room's own."});
+}
+
 TEST_F(People, ANurseHealsOnTheLastPageAndAOnePageBedOnClosing) {
     monster_record& lead = game.monsters[0];
     lead.hp = 1;
