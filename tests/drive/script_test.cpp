@@ -6,6 +6,7 @@
 
 #include "drive/arguments.h"
 #include "drive/json.h"
+#include "foundation/localization.h"
 #include "game.h"
 #include "support/folders.h"
 #include "support/runtime_fixture.h"
@@ -30,8 +31,10 @@ TEST_F(Script, CommandsTakeTheirFramesAndAShotTakesNone) {
     const TemporaryFolder folder;
     const std::string file = folder.path() / "a shot.png";
     const std::string out =
-        run("# 5 + 2 + 4 + 2\nwait 5\r\n\npress up\nhold 65 3\ntap 1 2.5\nclipboard a \"b\"\nshot " + file + "\nstate");
-    EXPECT_THAT(out, HasSubstr(R"("frame":13,)"));
+        run("# 5 + 2 + 4 + 2 + 2\nwait 5\r\n\npress up\nhold 65 3\ntap 1 2.5\nclipboard a \"b\"\nshot " + file +
+            "\npress 162 76\nstate");
+    EXPECT_THAT(out, HasSubstr(R"("frame":15,)"));
+    EXPECT_EQ(text_state.language, LANG_JAPANESE) << "Ctrl+L";
     EXPECT_THAT(out, HasSubstr(R"("clipboard":"a \"b\"")"));
     EXPECT_EQ(read_png(file).value().size(), window().size());
 }

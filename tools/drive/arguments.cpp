@@ -57,8 +57,10 @@ int Arguments::key() {
 
 std::string_view Arguments::rest() { return trim(std::exchange(rest_, {})); }
 
+bool Arguments::done() const { return trim(rest_).empty(); }
+
 void Arguments::finish() const {
-    if (!trim(rest_).empty()) throw ScriptError(fmt::format("unexpected \"{}\"", trim(rest_)));
+    if (!done()) throw ScriptError(fmt::format("unexpected \"{}\"", trim(rest_)));
 }
 
 }  // namespace vorlani::drive

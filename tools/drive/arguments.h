@@ -22,6 +22,8 @@ public:
     int key();
     /// All that is left, which may be nothing.
     std::string_view rest();
+    /// Whether nothing but blanks is left.
+    bool done() const;
     /// Refuses a line that goes on.
     void finish() const;
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "drive/arguments.h"
 #include "drive/json.h"
@@ -30,8 +31,14 @@ Reply wait(HeadlessRun& game, Arguments& arguments) {
     return {};
 }
 
+/// Several keys go down together, as a hotkey's do.
 Reply press(HeadlessRun& game, Arguments& arguments) {
-    game.press_key(arguments.key());
+    std::vector<int> keys{arguments.key()};
+    while (!arguments.done()) keys.push_back(arguments.key());
+    for (int key : keys) game.set_key(key, true);
+    game.step();
+    for (int key : keys) game.set_key(key, false);
+    game.step();
     return {};
 }
 
