@@ -62,6 +62,14 @@ TEST_F(People, ANewLanguageReachesThoseAlreadyPlacedEvenDuringATalk) {
     EXPECT_EQ(npc.msg, 1);
     EXPECT_TRUE(drew_text(npc.dialogue[1].substr(0, 6)));
     EXPECT_EQ(given.dialogue, Pages{"A line of the room's own."});
+    read_page();
+
+    const Monster& kitten = meet<Monster>({}, [](Monster& placed) { placed.image_index = 0; });
+    set_key(KEY_LEFT_CONTROL, true);
+    press_key('L');
+    set_key(KEY_LEFT_CONTROL, false);
+    confirm();
+    EXPECT_EQ(kitten.my_name, species_name(0)) << "in Spanish";
 }
 
 TEST_F(People, ANurseHealsOnTheLastPageAndAOnePageBedOnClosing) {
