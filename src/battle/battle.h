@@ -110,6 +110,8 @@ public:
     /// For the party screen: starts the switch to that party row, with its line, and goes to BATTLE_SWITCH_IN.
     /// Does nothing and gives false when that creature is out already or has fainted.
     bool send_in(int party_row);
+    /// The line of ui.txt that says why that party row cannot be sent in, or NONE when it can.
+    int refusal(int party_row) const;
     /// For the party screen: back to the command menu. Does nothing and gives false while the switch is forced.
     bool leave_party_screen();
 

@@ -77,6 +77,9 @@ enum BattleLine : int {
     /// Lines 24 and 25 closed as sentences, when no critical hit goes on from them.
     LINE_STRONG_HIT_ALONE = 890,
     LINE_WEAK_HIT_ALONE = 891,
+    LINE_PARALYZED = 860,
+    LINE_CANNOT_FIGHT = 861,
+    LINE_ALREADY_OUT = 862,
 };
 
 /// A line that follows a name.

@@ -31,7 +31,7 @@ void recreate_camera(Point place);
 /// A battle has begun: its party screens start afresh.
 void reset_battle_party_screens();
 /// The battle has gone to BATTLE_PARTY: the slot menu starts closed.
-void open_battle_party_screen();
+void open_battle_party_screen(const Battle& battle);
 // Run in BATTLE_PARTY and BATTLE_PARTY_INFO, between which they switch `battle.menu` themselves. They leave through
 // Battle::send_in() and Battle::leave_party_screen(), and draw with (battle.x, battle.y) as the screen's corner.
 void step_party_screen(Battle& battle);

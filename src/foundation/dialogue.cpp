@@ -23,8 +23,9 @@ constexpr double PORTRAIT_LEFT_ASIDE = 44;
 constexpr double SIGN_RAISE_ASIDE = 12;
 constexpr Point YES_PLACE{215, -12};
 constexpr double ANSWER_STEP = 14;
-/// On a touch screen the answers move out from under the right thumb.
-constexpr double MOBILE_ANSWER_SHIFT = -92;
+/// On a touch screen the answers move out from under the right thumb, but stay clear of the player in the middle of
+/// the picture and of whoever the player talks to.
+constexpr double MOBILE_ANSWER_SHIFT = -45;
 constexpr double KOREAN_ANSWER_DROP = 3;
 constexpr double FOURTH_LINE_RAISE = 7;
 
@@ -56,10 +57,10 @@ void draw_answers() {
     draw_label({place.x, place.y + ANSWER_STEP}, ui_text(UI_NO));
 }
 
-void draw_page(const Talker& talker) {
+void draw_page(std::string_view words, double progress) {
     const double raise = text_state.running_lang && !text_state.hd_font ? FOURTH_LINE_RAISE : 0;
     const Point at = on_gui({PAGE_PLACE.x, PAGE_PLACE.y - raise});
-    text_typing(at.x, at.y, talker.page(), talker.text_progress, gui_scale(), DIALOGUE_WIDTH);
+    text_typing(at.x, at.y, words, progress, gui_scale(), DIALOGUE_WIDTH);
 }
 
 }  // namespace
@@ -88,10 +89,15 @@ void draw_dialogue(Talker& talker) {
     if (asking) {
         draw_box((edition.MOBILE ? TEXTBOX_QUESTION_MOBILE : TEXTBOX_QUESTION) + talker.yesno);
         draw_answers();
-        draw_page(talker);
+        if (talker.question) {
+            const std::string question = ui_text(*talker.question);
+            draw_page(question, text_length(question));
+        } else {
+            draw_page(talker.page(), talker.text_progress);
+        }
     } else {
         draw_box(talker.my_name.empty() ? TEXTBOX_PLAIN : speaker_places().named_frame);
-        draw_page(talker);
+        draw_page(talker.page(), talker.text_progress);
         draw_name(talker.my_name);
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/localization.h"
 
@@ -47,6 +49,8 @@ struct Talker {
     bool scrolling = true;
     /// The highlighted answer, when the last page is a question.
     int yesno = YESNO_NONE;
+    /// A line of ui.txt that asks in place of the last page while the answers show, when that page asks nothing.
+    std::optional<int> question;
     std::string my_name;
 
     /// Empty when there is no such page.
@@ -60,6 +64,8 @@ void draw_dialogue(Talker& talker);
 
 /// The first `progress` characters, wrapped to width x scale by the rules of the language, in its font.
 void text_typing(double x, double y, std::string_view words, double progress, double scale, double width);
+/// The lines that text_typing() sets the text in.
+std::vector<std::string_view> typed_lines(std::string_view words, double width);
 /// How many lines text_typing() sets the text in, and whether a word of it passes the right edge.
 struct TypedShape {
     int lines = 0;

@@ -62,8 +62,30 @@ std::vector<std::string_view> wrap_anywhere(std::string_view words, const Settin
     return lines;
 }
 
+/// Japanese is cut between any two characters, but a line of Latin letters that it shows, such as a name or a line
+/// kept in English, is cut at its blanks as everywhere else.
+bool breaks_anywhere(std::string_view words) {
+    if (text_state.language != LANG_JAPANESE) return false;
+    constexpr char32_t FIRST_JAPANESE = U'\u3000';
+    while (!words.empty()) {
+        if (take_code_point(words) >= FIRST_JAPANESE) return true;
+    }
+    return false;
+}
+
 std::vector<std::string_view> lines_of(std::string_view words, const Setting& setting) {
-    return text_state.language == LANG_JAPANESE ? wrap_anywhere(words, setting) : wrap_text(words, setting.width);
+    return breaks_anywhere(words) ? wrap_anywhere(words, setting) : wrap_text(words, setting.width);
+}
+
+/// Does the work in the font of the language's setting, and puts the font back.
+template <class Work>
+auto in_setting(double width, Work work) {
+    const Setting setting = current_setting(width);
+    const int former_font = draw_state().font;
+    font(setting.font);
+    auto result = work(setting);
+    font(former_font);
+    return result;
 }
 
 /// Draws what the lines hold of `typed`, the beginning of the text that they were cut from.
@@ -95,7 +117,7 @@ void text_typing(double x, double y, std::string_view words, double progress, do
     const std::string_view typed =
         whole ? words : words.substr(0, text_slice(words, 0, std::max(0.0, progress)).size());
 
-    if (whole && text_state.language != LANG_JAPANESE) {
+    if (whole && !breaks_anywhere(words)) {
         draw_text(at.x, at.y, words, {glyph_scale, glyph_scale, setting.line_step, setting.width});
     } else {
         // The finished text's own lines, so that no word jumps when the typing ends.
@@ -104,17 +126,19 @@ void text_typing(double x, double y, std::string_view words, double progress, do
     font(former_font);
 }
 
+std::vector<std::string_view> typed_lines(std::string_view words, double width) {
+    return in_setting(width, [words](const Setting& setting) { return lines_of(words, setting); });
+}
+
 TypedShape typed_shape(std::string_view words, double width) {
-    const Setting setting = current_setting(width);
-    const int former_font = draw_state().font;
-    font(setting.font);
-    TypedShape shape;
-    for (std::string_view line : lines_of(words, setting)) {
-        ++shape.lines;
-        shape.too_wide |= setting.start.x + text_width(line) > setting.width;
-    }
-    font(former_font);
-    return shape;
+    return in_setting(width, [words](const Setting& setting) {
+        TypedShape shape;
+        for (std::string_view line : lines_of(words, setting)) {
+            ++shape.lines;
+            shape.too_wide |= setting.start.x + text_width(line) > setting.width;
+        }
+        return shape;
+    });
 }
 
 }  // namespace vorlani

@@ -183,6 +183,8 @@ void start_game() {
     game.start_x = game.px = BEDROOM.x;
     game.start_y = game.py = BEDROOM.y;
     game.area = HOME_AREA;
+    // The clock has run since the program started: the title and the prologue are not play.
+    game.gametime = 0;
     game.save_uid.clear();
     OBC_SAVE_UID();
 

@@ -27,7 +27,10 @@ void move_to(int slot) {
 
 void move_cursor() {
     const Arrows arrows;
-    if (arrows.any()) sfx(snd_switch_sel);
+    if (arrows.any()) {
+        sfx(snd_switch_sel);
+        screen.notice = NONE;
+    }
     if (screen.asking()) {
         if (arrows.left || arrows.right) screen.answer = screen.answer == FIRST_ANSWER ? SECOND_ANSWER : FIRST_ANSWER;
         return;
@@ -100,6 +103,7 @@ AfterBack back_item_target() {
 }
 
 void back_in_battle(Battle& battle) {
+    screen.notice = NONE;
     if (screen.asking()) {
         screen.answer = NONE;
     } else if (battle.leave_party_screen()) {
@@ -146,17 +150,29 @@ void reset_battle_party_screens() {
     info_screen.reset();
 }
 
-void open_battle_party_screen() {
+void open_battle_party_screen(const Battle& battle) {
     // The party may have closed up since the cursor was last here.
-    return_to_battle_party(game.monsters[screen.slot].empty() ? 0 : screen.slot);
+    int slot = game.monsters[screen.slot].empty() ? 0 : screen.slot;
+    // After a faint, the cursor starts on the first that can take the fallen one's place.
+    for (int row = 0; battle.battler_dead && battle.refusal(slot) != NONE && row < PARTY_SIZE; ++row) {
+        if (!game.monsters[row].empty()) slot = row;
+    }
+    return_to_battle_party(slot);
 }
 
 void step_party_screen(Battle& battle) {
     if (back_or_menu_pressed()) return back_in_battle(battle);
     move_cursor();
     if (!press(INPUT_CONFIRM)) return;
-    sfx(snd_select);
     clear(INPUT_CONFIRM);
+    screen.notice = NONE;
+    if (screen.answer == FIRST_ANSWER && battle.refusal(screen.slot) != NONE) {
+        // Say why, where the question stood.
+        screen.notice = battle.refusal(screen.slot);
+        screen.answer = NONE;
+        return sfx(snd_back);
+    }
+    sfx(snd_select);
     if (!screen.asking()) {
         screen.answer = FIRST_ANSWER;
     } else if (screen.answer == SECOND_ANSWER) {

@@ -81,7 +81,9 @@ std::string choose_line() {
 void draw_party(const PartyView& screen, int hop) {
     draw_scrolling_backdrop(spr_party_background);
     draw_header(screen, hop);
-    if (!screen.asking()) {
+    if (screen.notice != NONE) {
+        draw_hint_line(ui_text(screen.notice));
+    } else if (!screen.asking()) {
         draw_hint_line(choose_line());
     } else if (screen.item == NONE) {
         draw_question(UI_SLOT_MENU, {UI_SWITCH, UI_INFO}, screen.answer);

@@ -12,6 +12,8 @@ struct PartyView {
     Carry reorder;
     /// The item that is looking for a target, if any.
     int item = NONE;
+    /// A line of ui.txt shown in place of the hint, until the next key: why the last choice was refused.
+    int notice = NONE;
 
     bool asking() const { return answer != NONE; }
 };

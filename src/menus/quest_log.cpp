@@ -36,13 +36,13 @@ struct quest_log_entry {
 std::array<quest_log_entry, STORY_SECOND_REGION + 1> quest_log;
 int selected = 0;
 
-/// Oldest first. The last is the current stage, whether it has a title or not.
+/// Oldest first. The last is the current entry: the latest stage reached that has a title. A stage without one is a
+/// step along the way that the entry before it describes, so that entry is not done yet.
 std::vector<int> listed_stages() {
     const int current = std::clamp(game.quest[QUEST_MAIN], 0, STORY_SECOND_REGION);
     std::vector<int> stages;
-    for (int stage = 0; stage < current; ++stage)
+    for (int stage = 0; stage <= current; ++stage)
         if (quest_log_has_title(stage)) stages.push_back(stage);
-    stages.push_back(current);
     return stages;
 }
 

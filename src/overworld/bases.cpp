@@ -67,6 +67,7 @@ void Talkable::close_talk() {
     msg = 0;
     text_progress = 0;
     yesno = YESNO_NONE;
+    question.reset();
 }
 
 bool Talkable::finish_typing() {

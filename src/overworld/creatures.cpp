@@ -95,6 +95,8 @@ void Monster::update() {
     }
     if (!addressed() || exists<BattleTransition>() || scene_running()) return;
     if (talking == TALK_IDLE) {
+        // In the language of the moment, which may have changed since the room was entered.
+        my_name = species_name(std::clamp(round(image_index), 0, monster_count - 1));
         sfx(creature_sound);
         start_emote(emoji_index);
         open_talk();

@@ -1,5 +1,6 @@
 #include "overworld/people.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/entry.h"
@@ -67,6 +68,19 @@ void NpcBase::load_text() {
     dialogue = is_character ? CHAR_assign_text(character_key, game.characters[character_key], std::move(dialogue))
                             : message_pages();
     if (dialogue.empty()) dialogue = {"..."};
+    read_pages = dialogue;
+    read_language = text_state.language;
+}
+
+void NpcBase::follow_language() {
+    if (read_language == text_state.language) return;
+    read_language = text_state.language;
+    if (dialogue != read_pages) return;
+    load_text();
+    // A talk goes on at the same page, since every language has the pages of English.
+    if (talking == TALK_OPEN) msgs = static_cast<int>(dialogue.size()) - 1;
+    msg = std::min(msg, msgs);
+    text_progress = std::min<double>(text_progress, page_length());
 }
 
 void NpcBase::on_alarm(int index) {
@@ -74,6 +88,7 @@ void NpcBase::on_alarm(int index) {
 }
 
 void NpcBase::update() {
+    follow_language();
     sort_against_rider();
     if (!talkable) return;
     if (hears_confirm()) converse();

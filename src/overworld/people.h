@@ -53,11 +53,16 @@ protected:
 
     void greet_player();
     void turn_at_random();
+    /// After a change of language, reads the pages again, unless a room or a scene has given it pages of its own.
+    void follow_language();
 
 private:
     void converse();
 
     Surfboard surfboard;
+    /// The pages as load_text() read them, and the language they were read in.
+    Pages read_pages;
+    int read_language = NONE;
 };
 
 class Npc : public NpcBase {

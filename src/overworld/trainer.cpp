@@ -24,6 +24,8 @@ constexpr std::string_view NO_TEAM =
 constexpr int WINS_BEFORE_GROWTH = 8;
 constexpr double WINS_PER_LEVEL = 3;
 
+constexpr int UI_TAKE_THE_BATTLE = 863;
+
 constexpr int WINS_BEFORE_TALLY = 10;
 constexpr int HIGHEST_TALLY = 999;
 /// The frames of spr_numbers after the digits.
@@ -72,6 +74,7 @@ void Trainer::on_create() {
 }
 
 void Trainer::update() {
+    follow_language();
     sort_against_rider();
     if (!talkable) return;
     if (faced() && addressed() && !battle_starting() && !battle_exists()) {
@@ -99,7 +102,9 @@ void Trainer::converse() {
     } else if (!offers_battle()) {
         close_talk();
     } else if (yesno == YESNO_NONE) {
-        yesno = YESNO_NO;
+        // The last page only speaks, so the box asks, and a player who confirms through it takes the battle up.
+        yesno = YESNO_YES;
+        question = UI_TAKE_THE_BATTLE;
     } else if (yesno == YESNO_NO) {
         decline();
     } else if (!my_team.front().empty()) {
@@ -136,6 +141,7 @@ void Trainer::start_battle() {
     sound_stop_all();
     talking = TALK_BATTLE_STARTED;
     yesno = YESNO_NONE;
+    question.reset();
     if (Camera* camera = first<Camera>()) camera->start_battle();
 }
 

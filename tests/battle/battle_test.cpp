@@ -1,4 +1,5 @@
 #include "battle/battle_fixture.h"
+#include "battle/lines.h"
 #include "battle/screen/effects.h"
 #include "data/party.h"
 #include "foundation/sound.h"
@@ -124,6 +125,21 @@ TEST_F(Battles, AFreeSwitchCostsAHitAndAForcedOneCannotBeLeft) {
     ASSERT_TRUE(battle().send_in(0));
     reach(BATTLE_COMMAND);
     EXPECT_EQ(lead.hp, max_hp(lead));
+}
+
+TEST_F(Battles, AfterAFaintTheChoiceOpensOnOneThatCanFight) {
+    game.monsters[1] = creature(3, 5, {TAP});
+    game.monsters[1].hp = 0;
+    game.monsters[2] = creature(6, 5, {TAP});
+    game.eparty[0] = creature(9, 2, {SMASH});
+    begin();
+    use_move();
+    reach(BATTLE_PARTY);
+    EXPECT_EQ(battle().refusal(0), LINE_CANNOT_FIGHT) << "the fallen lead still holds its place";
+    confirm();
+    confirm();
+    reach(BATTLE_COMMAND);
+    EXPECT_EQ(battle().battler, 2);
 }
 
 TEST_F(Battles, GoingBackToTheLeadRefundsItsMana) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/battle_fixture.h"
 #include "battle/rules/action.h"
 #include "battle/rules/formulas.h"
@@ -163,6 +165,15 @@ TEST_F(BattleRules, SleepLastsFourActionsAtMostAndTheMoveIsKept) {
         EXPECT_TRUE(own.pending());
     }
     EXPECT_EQ(target.hp, max_hp(target));
+}
+
+TEST_F(BattleRules, AMoveStoppedByParalysisSaysWhy) {
+    user.status = STATUS_PARALYZE;
+    std::set<std::string> lines;
+    for (int action = 0; action < 40; ++action) {
+        if (act(movedex[TAP]) == ActionResult::MISSED) lines.insert(messages.shown());
+    }
+    EXPECT_THAT(lines, testing::ElementsAre("Ada is paralyzed and can't move!"));
 }
 
 TEST_F(BattleRules, OnlyAHealOfNothingIsCalledFullHealth) {

@@ -32,15 +32,12 @@ TEST_F(Script, CommandsTakeTheirFramesAndAShotTakesNone) {
     const TemporaryFolder folder;
     const std::string file = folder.path() / "a shot.png";
     const std::string out =
-        run("# 5 + 2 + 4 + 2\nwait 5\r\n\npress up\nhold 65 3\ntap 1 2.5\nclipboard a \"b\"\nshot " + file + "\nstate");
-    EXPECT_THAT(out, HasSubstr(R"("frame":13,)"));
+        run("# 5 + 2 + 4 + 2 + 2\nwait 5\r\n\npress up\nhold 65 3\ntap 1 2.5\nclipboard a \"b\"\nshot " + file +
+            "\npress 162 76\nstate");
+    EXPECT_THAT(out, HasSubstr(R"("frame":15,)"));
+    EXPECT_EQ(text_state.language, LANG_JAPANESE) << "Ctrl+L";
     EXPECT_THAT(out, HasSubstr(R"("clipboard":"a \"b\"")"));
     EXPECT_EQ(read_png(file).value().size(), window().size());
-}
-
-TEST_F(Script, KeysPressedOnOneLineGoDownTogether) {
-    run("wait 5\npress 162 76");
-    EXPECT_EQ(text_state.language, LANG_JAPANESE);
     set_language(LANG_ENGLISH);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "foundation/button.h"
 #include "foundation/shortcuts.h"
@@ -67,6 +68,24 @@ TEST_F(Dialogue, TypesAPageAndThenAsks) {
     talker.dialogue.clear();
     step();
     EXPECT_TRUE(talker.typed_out());
+}
+
+TEST_F(Dialogue, JapaneseBreaksAnywhereButALineOfLatinLettersAtItsBlanks) {
+    set_language(LANG_JAPANESE);
+    const std::string english = "If you want stairs, find your own! These ones are ours, and we found them first.";
+    std::vector<std::string> words;
+    for (std::string_view line : typed_lines(english, DIALOGUE_WIDTH)) {
+        while (line.ends_with(' ')) line.remove_suffix(1);
+        words.emplace_back(line);
+    }
+    EXPECT_GT(words.size(), 1u);
+    EXPECT_EQ(fmt::format("{}", fmt::join(words, " ")), english);
+
+    // Cut between any two characters, the lines hold every one of them, blanks included.
+    const std::string& japanese = SAMPLES[2].page;
+    const std::vector<std::string_view> lines = typed_lines(japanese, DIALOGUE_WIDTH);
+    EXPECT_GT(lines.size(), 1u);
+    EXPECT_EQ(fmt::format("{}", fmt::join(lines, "")), japanese);
 }
 
 TEST_F(Dialogue, NoLetterMovesWhenTheTypingEnds) {
@@ -141,6 +160,31 @@ TEST_F(Dialogue, KoreanLinesHaveTheAirOfEnglishOnes) {
     // Latin letters reach into the next line with their tails, but a line of Hangul is a row of full blocks.
     EXPECT_GE(korean.above, english.above);
     EXPECT_GE(korean.between, 2);
+}
+
+TEST_F(Dialogue, OnATouchScreenTheAnswersKeepClearOfTheFiguresInTheMiddleAndTheButtons) {
+    edition.MOBILE = true;
+    talker = {.dialogue = {"Battle?"}, .yesno = YESNO_NO};
+    step(10);
+    const Image image = paint();
+    const int scale = image.height / SCREEN_HEIGHT;
+    const Pixel grass = image.row(0)[0];
+    // Whatever is drawn above the box's window is the answers.
+    Box answers{SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0};
+    for (int y = 0; y < 98; ++y) {
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            if (image.row(y * scale)[x * scale] == grass) continue;
+            answers = {std::min(answers.left, double(x)), std::min(answers.top, double(y)),
+                       std::max(answers.right, double(x)), std::max(answers.bottom, double(y))};
+        }
+    }
+    ASSERT_LT(answers.left, answers.right);
+    // The player in the middle of the picture, and whoever stands a step to the side or above.
+    const Box figures{102, 38, 154, 98};
+    EXPECT_FALSE(answers.overlaps(figures));
+    for (const TouchKind kind : {TOUCH_UP, TOUCH_DOWN, TOUCH_RIGHT, TOUCH_CONFIRM}) {
+        EXPECT_FALSE(answers.overlaps(touch_button_area(kind))) << kind;
+    }
 }
 
 TEST_F(Dialogue, AsideTheSpeakerKeepsClearOfTheTouchButtons) {

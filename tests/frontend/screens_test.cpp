@@ -35,6 +35,7 @@ TEST_F(FrontendScreens, ANewGameRunsFromLaunchToTheBedroomAndContinuesAfterARest
     press_key(KEY_SPACE);
     EXPECT_TRUE(file_exists(STARTUP_MARKER_FILE));
     ASSERT_EQ(current_room(), rm_title) << "dismissing the notice does not start the game";
+    step(600);
 
     press_key_times(KEY_ENTER, 4);  // start, English twice, hard
     press_key_times(KEY_DOWN, 5);
@@ -47,6 +48,7 @@ TEST_F(FrontendScreens, ANewGameRunsFromLaunchToTheBedroomAndContinuesAfterARest
     ASSERT_TRUE(step_until([] { return exists<IntroCutscene>(); }));
     for (int taps = 0; taps < 2000 && current_room() == rm_prologue; ++taps) tap(128, 20);
     ASSERT_EQ(current_room(), rm_houses);
+    EXPECT_LT(game.gametime, 2) << "the minutes on the title and in the prologue are not play";
     const std::string identity = game.save_uid;
     EXPECT_EQ(identity.size(), 8u);
     EXPECT_FALSE(file_exists("world_save.sav"));

@@ -53,7 +53,7 @@ TEST_F(PartyScreen, InBattleShowsPagesWithoutChangingAnythingAndSendsInOnlyTheFi
     keys("b");
     EXPECT_EQ(battle().menu, BATTLE_PARTY);
 
-    keys("cc b rcc b");
+    keys("cc rcc");
     EXPECT_EQ(battle().menu, BATTLE_PARTY);
     battle().battler_dead = true;
     keys("b");
@@ -61,6 +61,20 @@ TEST_F(PartyScreen, InBattleShowsPagesWithoutChangingAnythingAndSendsInOnlyTheFi
     keys("rcc");
     EXPECT_EQ(battle().menu, BATTLE_SWITCH_IN);
     EXPECT_EQ(battle().battler_to_be, 2);
+}
+
+TEST_F(PartyScreen, InBattleSaysWhyOneCannotGoIn) {
+    give_party({0, 3});
+    game.monsters[1].hp = 0;
+    meet_wild_creature();
+    battle().command = COMMAND_PARTY;
+    keys("c cc");
+    EXPECT_TRUE(drew_text("already in the battle"));
+    keys("r");
+    EXPECT_FALSE(drew_text("already in the battle"));
+    keys("cc");
+    EXPECT_TRUE(drew_text("fainted"));
+    EXPECT_EQ(battle().menu, BATTLE_PARTY);
 }
 
 TEST_F(ItemEffects, BerriesGiveMoreToTheirElementsAndStopAtAFullBond) {

@@ -43,6 +43,35 @@ TEST_F(People, ConfirmFinishesAPageBeforeTurningItAndTheTalkHasACoolDown) {
     EXPECT_TRUE(game.interacting);
 }
 
+TEST_F(People, ANewLanguageReachesThoseAlreadyPlacedEvenDuringATalk) {
+    constexpr int PORCH_LIGHTS = 2;
+    Npc& npc = meet<Npc>({}, [](Npc& placed) { placed.my_message_key = PORCH_LIGHTS; });
+    Npc& given = place<Npc>(0, 0, [](Npc& placed) { placed.my_message_key = PORCH_LIGHTS; });
+    given.dialogue = {"A line of the room's own."};
+    confirm();
+    confirm();
+    confirm();
+    ASSERT_EQ(npc.msg, 1);
+
+    set_key(KEY_LEFT_CONTROL, true);
+    press_key('L');
+    set_key(KEY_LEFT_CONTROL, false);
+    ASSERT_EQ(text_state.language, LANG_JAPANESE);
+    step();
+    EXPECT_EQ(npc.dialogue, assign_text(PORCH_LIGHTS));
+    EXPECT_EQ(npc.msg, 1);
+    EXPECT_TRUE(drew_text(npc.dialogue[1].substr(0, 6)));
+    EXPECT_EQ(given.dialogue, Pages{"A line of the room's own."});
+    read_page();
+
+    const Monster& kitten = meet<Monster>({}, [](Monster& placed) { placed.image_index = 0; });
+    set_key(KEY_LEFT_CONTROL, true);
+    press_key('L');
+    set_key(KEY_LEFT_CONTROL, false);
+    confirm();
+    EXPECT_EQ(kitten.my_name, species_name(0)) << "in Spanish";
+}
+
 TEST_F(People, ANurseHealsOnTheLastPageAndAOnePageBedOnClosing) {
     monster_record& lead = game.monsters[0];
     lead.hp = 1;
@@ -99,19 +128,28 @@ public:
     void accept() {
         confirm();
         read_page();
-        press_key(KEY_UP);
-        confirm();
+        if (first<Trainer>()->yesno != YESNO_NONE) confirm();
     }
 };
 
-TEST_F(Trainers, TheQuestionStartsOnNoWhichBringsTheMusicBack) {
+TEST_F(Trainers, TheBoxAsksOnYesAndNoBringsTheMusicBack) {
     Trainer& trainer = meet_trainer([](Trainer&) {});
     confirm();
     read_page();
-    EXPECT_EQ(trainer.yesno, YESNO_NO);
+    EXPECT_EQ(trainer.yesno, YESNO_YES);
+    step();
+    EXPECT_TRUE(drew_text("Accept the battle?"));
+    EXPECT_FALSE(drew_text("Hi!"));
+    press_key(KEY_DOWN);
     confirm();
     EXPECT_FALSE(game.interacting || battle_starting());
     EXPECT_FALSE(sound_is_playing(snd_encounter_01) || sound_is_paused(sound_state.BGM));
+
+    confirm();
+    read_page();
+    EXPECT_TRUE(drew_text("Accept the battle?")) << "each talk asks afresh";
+    confirm();
+    EXPECT_TRUE(battle_starting());
 }
 
 TEST_F(Trainers, StoryTalkersAndTrainersNoteTheKeyATalkWasOpenedWith) {

@@ -60,7 +60,7 @@ std::string_view Arguments::rest() { return trim(std::exchange(rest_, {})); }
 bool Arguments::at_end() const { return trim(rest_).empty(); }
 
 void Arguments::finish() const {
-    if (!trim(rest_).empty()) throw ScriptError(fmt::format("unexpected \"{}\"", trim(rest_)));
+    if (!at_end()) throw ScriptError(fmt::format("unexpected \"{}\"", trim(rest_)));
 }
 
 }  // namespace vorlani::drive

@@ -22,9 +22,10 @@ public:
     int key();
     /// All that is left, which may be nothing.
     std::string_view rest();
+    /// Whether nothing but blanks is left.
+    bool at_end() const;
     /// Refuses a line that goes on.
     void finish() const;
-    bool at_end() const;
 
 private:
     std::string_view rest_;

@@ -103,7 +103,7 @@ private:
     void check_user() {
         const bool first_action = own_.monster_turn - 1 == 1;
         if (move_.first_turn_only && !first_action) fail(ui_text(LINE_NO_EFFECT));
-        if (user_.status == STATUS_PARALYZE && chance(PARALYSIS_PERCENT)) fail(ui_text(LINE_NO_EFFECT));
+        if (user_.status == STATUS_PARALYZE && chance(PARALYSIS_PERCENT)) fail(line_about(user_name(), LINE_PARALYZED));
     }
 
     bool wakes_up() {

@@ -120,7 +120,7 @@ void send_out_enemy(Battle& battle, Side side, int row) {
 void open_party_screen(Battle& battle, bool for_second) {
     battle.switching_mon = for_second;
     battle.menu = BATTLE_PARTY;
-    open_battle_party_screen();
+    open_battle_party_screen(battle);
 }
 
 bool Battle::leave_party_screen() {
@@ -130,8 +130,14 @@ bool Battle::leave_party_screen() {
     return true;
 }
 
+int Battle::refusal(int party_row) const {
+    // A lead that has just fainted still holds its place.
+    if (!game.monsters.at(party_row).alive()) return LINE_CANNOT_FIGHT;
+    return party_row == battler || party_row == battler1 ? LINE_ALREADY_OUT : NONE;
+}
+
 bool Battle::send_in(int party_row) {
-    if (party_row == battler || party_row == battler1 || !game.monsters.at(party_row).alive()) return false;
+    if (refusal(party_row) != NONE) return false;
     battler_to_be = party_row;
 
     const Side leaving = paired(SIDE_PLAYER) && switching_mon ? SIDE_PLAYER_SECOND : SIDE_PLAYER;
