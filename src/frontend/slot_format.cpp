@@ -48,6 +48,8 @@ constexpr int LAST_MOVE_DELAY = 7;
 constexpr int MAX_FORM_OFFSET = 5;
 /// On hard a trainer's creatures are five levels higher, and one of them can be stolen.
 constexpr int MAX_STORED_LEVEL = MAX_ITEM_LEVEL + 5;
+/// A field of a creature that carries no meaning.
+constexpr int LEGACY_EMPTIED_FIELD = 30;
 /// Early saves marked a caught species with this.
 constexpr int OLD_CAPTURE_CAUGHT = 2;
 
@@ -325,9 +327,13 @@ bool read_fields(const Ini& file, std::string_view section, std::string_view ste
 bool read_creatures(const Ini& file, GameState& state) {
     for (int row = 0; row < MONSTER_ROWS; ++row) {
         monster_record& mon = state.monsters[row];
-        if (!read_fields(file, numbered("Mon", row), "Mon_stat", mon, MONSTER_FIELD_COUNT)) return false;
-        // Early saves emptied a row with -1 in every field, and the next creature in it kept that for a nickname.
-        if (parse_number(mon.nickname) == NONE) mon.nickname.clear();
+        const std::string section = numbered("Mon", row);
+        if (!read_fields(file, section, "Mon_stat", mon, MONSTER_FIELD_COUNT)) return false;
+        // Early saves emptied a row with -1 in every field, and the next creature in it kept that for a nickname, and
+        // for a field that means nothing and that the game writes as 0. Any other name is as the player gave it.
+        if (parse_number(mon.nickname) == NONE &&
+            file.number(section, numbered("Mon_stat", LEGACY_EMPTIED_FIELD), 0) == NONE)
+            mon.nickname.clear();
     }
     return read_fields(file, "FMon", "FMon_stat", state.flight_mon, MONSTER_FIELD_COUNT);
 }
@@ -338,8 +344,9 @@ bool read_bag(const Ini& file, Bag& bag) {
         const std::optional<int> item = read_id(file, "inv0", key, ITEM_COUNT);
         if (!item) return false;
         bag[slot].item = *item;
-        read_number(file, "inv1", key, bag[slot].count, Range{1, MAX_ITEM_COUNT, true});
-        if (bag[slot].empty()) bag[slot] = {};
+        read_number(file, "inv1", key, bag[slot].count, Range{NONE, MAX_ITEM_COUNT, true});
+        // Not one of the item: otherwise it would come for free.
+        if (bag[slot].empty() || bag[slot].count < 1) bag[slot] = {};
     }
     return true;
 }

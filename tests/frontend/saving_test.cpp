@@ -97,6 +97,7 @@ Mon_stat1=120
 Mon_stat3=12.5
 Mon_stat10=143
 Mon_stat29=-1
+Mon_stat30=-1
 Mon_stat31=-5
 [Mon1]
 Mon_stat0=-1
@@ -159,6 +160,8 @@ TEST_F(Saving, AFullCollectionAndATradeUnderWayComeBackEqual) {
     for (int row = 0; row < MONSTER_ROWS; ++row) ADD_PLAYER_MONSTER(row % monster_count, 1 + row % MAX_ITEM_LEVEL);
     game.monsters[2].nickname = " \"007\" ";
     game.monsters[2].hp = 1.0 / 3;
+    // Only a row emptied by early saves, which also left -1 in a field that means nothing, loses such a name.
+    game.monsters[3].nickname = "-1";
     game.flight_mon = game.monsters[9];
     game.obc_used_codes = {"0000000001", "1e10000000"};
     ASSERT_TRUE(OBC_SEND_MONSTER(1).ok);
@@ -214,8 +217,8 @@ TEST_F(Saving, NumbersOutOfRangeTakeTheNearestInRange) {
     EXPECT_THAT(high.moves, ElementsAre(MoveSlot{0, movedex[0].uses}, MoveSlot{0, 0}, MoveSlot{0, 0}, MoveSlot{0, 3}));
     EXPECT_EQ(low.experience, 0);
     EXPECT_EQ(low.hp, 0);
-    EXPECT_THAT((std::array{game.inv[0].count, game.inv[1].count, game.inv[2].count}),
-                ElementsAre(1, 1, MAX_ITEM_COUNT));
+    EXPECT_THAT((std::array{game.inv[0], game.inv[1]}), ElementsAre(bag_slot{}, bag_slot{})) << "no free items";
+    EXPECT_EQ(game.inv[2].count, MAX_ITEM_COUNT);
 
     put_file("save.sav", whole_save("[Player]\nMoney=1e12\n"));
     ASSERT_TRUE(restart_and_load());
