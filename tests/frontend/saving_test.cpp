@@ -273,6 +273,7 @@ public:
         game.moni = 123'450;
         game.quest[QUEST_MAIN] = 19;
         game.characters[CHARACTER_COUNT - 1] = 2;
+        game.obc_used_codes = {"0123456789", "abcdef0123"};
         EXPECT_TRUE(save());
         return disk.saved.at("save.sav");
     }
@@ -300,6 +301,17 @@ TEST_F(DamagedSaves, AFileThatLacksAnyKeyIsRefused) {
     EXPECT_EQ(game.moni, 7);
 }
 
+TEST_F(DamagedSaves, ALedgerWithoutItsDigestIsHeldToItsForm) {
+    const std::string ledger = "[OBC]\nLedgerV2=1\nUsedCount=2\nUsed0=0123456789\nUsed1=";
+    put_file("save.sav", whole_save(ledger + "abcdef0123\n"));
+    ASSERT_TRUE(restart_and_load());
+    EXPECT_THAT(game.obc_used_codes, ElementsAre("0123456789", "abcdef0123"));
+    for (const char* code : {"abcdef012", "abcdef01234", "abcdeg0123", "ABCDEF0123", ""}) {
+        expect_refused_untouched(whole_save(ledger + code + "\n"), code);
+    }
+    expect_refused_untouched(whole_save(ledger + "abcdef0123\nUsedCount=1.5\n"), "a count of one and a half");
+}
+
 TEST_F(DamagedSaves, CutFlippedOrBinaryFilesAreRefusedAndLeftAsTheyAre) {
     const std::string plain = played_save();
     std::string binary(plain.size(), '\0');
@@ -324,6 +336,12 @@ TEST_F(DamagedSaves, CutFlippedOrBinaryFilesAreRefusedAndLeftAsTheyAre) {
         // Anywhere else the player could stand in a wall.
         {"a digit of the place", replaced(plain, "\nX=\"", "\nX=\"~")},
         {"a digit of the place after a loss", replaced(plain, "\nNY=\"", "\nNY=\"n")},
+        // A redeemed trade code would be taken again.
+        {"the ledger's mark", replaced(plain, "LedgerV2=", "LedgerV3=")},
+        {"the ledger mark's value", replaced(plain, "LedgerV2=\"1\"", "LedgerV2=\"3\"")},
+        {"the ledger's count", replaced(plain, "UsedCount=\"2\"", "UsedCount=\"0\"")},
+        {"a letter of a used code", replaced(plain, "Used1=\"abcdef0123\"", "Used1=\"abcdef0122\"")},
+        {"a used code's length", replaced(plain, "Used0=\"0123456789\"", "Used0=\"012345678\"")},
     };
     for (const auto& [kind, text] : damaged) {
         ASSERT_NE(text, plain) << kind;
