@@ -433,6 +433,18 @@ std::unique_ptr<GameState> read_state(const Ini& file, OuterOptions& options) {
 
 }  // namespace
 
+std::optional<double> saved_play_time(const Ini& file) {
+    const std::optional<double> time = parse_number(file.text(PLAYER_SECTION, "Time"));
+    return time && PLAY_TIME.holds(*time) ? time : std::nullopt;
+}
+
+std::optional<bool> saved_autosave_flag(const Ini& file) {
+    const std::optional<double> flag = parse_number(file.text(PLAYER_SECTION, "Autosave"));
+    return flag == 0 || flag == 1 ? std::optional(flag == 1) : std::nullopt;
+}
+
+int saved_story_stage(const Ini& file) { return file.integer("Quest", numbered("_", QUEST_MAIN), 0); }
+
 void write_game(Ini& file) {
     write_player(file);
     write_counters(file, "Quest", game.quest);

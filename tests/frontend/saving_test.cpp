@@ -123,6 +123,8 @@ TEST_F(Saving, AFileWrittenByHandLoadsAndKeepsItsValuesThroughASave) {
     from_before_contact.erase("Player", "Contact");
     from_before_contact.erase("OBC", "LedgerV2");
     put_file("save2.sav", from_before_contact.to_text());
+    // A game that far into the story has taken something.
+    put_file("world_save2.sav", std::string(TAKEN_IN_THE_CAVES));
     const auto files = disk.saved;
     ASSERT_TRUE(restart_and_load(2));
     EXPECT_TRUE(disk.saved == files) << "loading writes nothing";
@@ -381,6 +383,9 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
         sound_twin.substr(0, sound_twin.size() / 2),
         std::string(64, '\0'),
         whole_save("[Player]\nTime=10\n[Mon0]\nMon_stat0=fox\n"),
+        // It cannot be compared, and may well be the newer.
+        whole_save("[Player]\nTime=3x53\nMoney=7\n"),
+        whole_save("[Player]\nTime=-10\nMoney=7\n"),
     };
     for (const std::string& twin : damaged_twins) {
         put_file("save_autosave1.sav", twin);
@@ -397,6 +402,14 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
     platform.messages.clear();
     ASSERT_TRUE(restart_and_load(1));
     EXPECT_TRUE(platform.messages.empty()) << "an older twin would not have loaded anyway";
+
+    // Without the slot's flag nobody knows whether the sound twin counts.
+    put_file("save1.sav", whole_save("[Player]\nAutosave=on\nTime=9\nMoney=5\n"));
+    put_file("save_autosave1.sav", sound_twin);
+    platform.messages.clear();
+    ASSERT_TRUE(restart_and_load(1));
+    EXPECT_EQ(game.moni, 5);
+    EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save_autosave1.sav")));
 }
 
 TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndTheSlotHasAutosaveOn) {
@@ -405,7 +418,7 @@ TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndTheSlotHasAutosaveOn) {
         bool twin_loads;
     } cases[] = {{"Autosave=1\nTime=9", true}, {"Autosave=1\nTime=10", false}, {"Autosave=0\nTime=9", false}};
     put_file("save_autosave1.sav", whole_save("[Player]\nTime=10\nMoney=7\n"));
-    put_file("world_save_autosave1.sav", "[rm_caves]\n");
+    put_file("world_save_autosave1.sav", std::string(TAKEN_IN_THE_CAVES));
     for (const auto& [slot_keys, twin_loads] : cases) {
         put_file("save1.sav", whole_save(std::string("[Player]\n") + slot_keys));
         ASSERT_TRUE(restart_and_load(1));
