@@ -149,11 +149,15 @@ std::optional<SavedGame> newest_game(int slot) {
     return full;
 }
 
+void name_pickup_record(Ini& game, const std::optional<std::string>& record) {
+    game.set(PLAYER_SECTION, RECORD_KEY, record_mark(record));
+}
+
 bool commit_save(int slot, SaveKind kind, Ini game) {
     if (!finish_interrupted_save(slot)) return false;
     const PendingSave pending{kind, read_file(WORLD_WORKING_FILE)};
     // Without a working record the world save stays, and goes with this game too.
-    game.set(PLAYER_SECTION, RECORD_KEY, record_mark(pending.registry ? pending.registry : world_save(slot).text));
+    name_pickup_record(game, pending.registry ? pending.registry : world_save(slot).text);
     const std::string game_text = game.to_text();
     if (only_game_file_changes(slot, pending)) return write_file(game_file(slot, kind), game_text);
 

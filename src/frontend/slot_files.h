@@ -36,6 +36,9 @@ struct SavedGame {
 /// Nothing when the slot is empty. It changes no file.
 std::optional<SavedGame> newest_game(int slot);
 
+/// Names in a game's file the pick-up record that goes with it, or none, so that no other can pass for it.
+void name_pickup_record(Ini& game, const std::optional<std::string>& record);
+
 /// Stores a game together with the working pick-up registry. Whatever fails, and wherever the power is cut, the slot
 /// holds either both or neither; the result says which.
 /// The game's file is told which record goes with it.
