@@ -48,7 +48,7 @@ bool write_slot(SaveKind kind) {
     // Only a file that could be loaded passes its other keys on.
     if (!readable_game(file)) file = Ini{};
     write_game(file);
-    return commit_save(game.save_num, kind, file.to_text());
+    return commit_save(game.save_num, kind, std::move(file));
 }
 
 bool save_game(SaveKind kind, Indicator indicator) {
@@ -94,8 +94,9 @@ bool restore_slot() {
     reread_settings();
     if (!slot_filled(game.save_num)) return false;
     std::optional<SavedGame> saved = newest_game(game.save_num);
-    if (!saved || !read_game(saved->contents)) {
-        show_message(fmt::format("{} ({})", ui_text(UI_SAVE_DAMAGED), saved ? saved->file : game_file(game.save_num)));
+    if (!saved || saved->damaged_record || !read_game(saved->contents)) {
+        const std::string file = saved ? saved->damaged_record.value_or(saved->file) : game_file(game.save_num);
+        show_message(fmt::format("{} ({})", ui_text(UI_SAVE_DAMAGED), file));
         return false;
     }
     // Loading writes no file of the slot. A save from before "Contact" existed keeps reading as the first generation,

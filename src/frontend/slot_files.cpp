@@ -12,6 +12,9 @@ namespace vorlani {
 namespace {
 
 constexpr std::string_view PENDING = "Pending";
+/// Names the pick-up record that goes with a game, by its digest, or "" when it has none, so that a damaged, missing or
+/// stray record cannot pass for it. Games saved before the key existed do without.
+constexpr std::string_view RECORD_KEY = "World Digest";
 
 /// What is left to do once a save's game file is in place. It is written before that file, and names it by its
 /// digest, so replacing the game file is the one step that makes the whole save count.
@@ -69,7 +72,52 @@ bool only_game_file_changes(int slot, const PendingSave& pending) {
     return pending.kind == SaveKind::AUTO && pending.registry == read_file(world_autosave_file(slot));
 }
 
-double play_time(const Ini& contents) { return contents.number(PLAYER_SECTION, "Time", 0); }
+/// A game's pick-up record: where it is, and what it holds.
+struct Record {
+    std::string file;
+    std::optional<std::string> text;
+};
+
+Record world_save(int slot) { return {world_save_file(slot), read_file(world_save_file(slot))}; }
+
+std::string record_mark(const std::optional<std::string>& record) {
+    return record ? pickup_record_digest(*record) : "";
+}
+
+/// A game that does not name its record needs one that reads whole, and once the story has begun one at all: the
+/// first room has pick-ups.
+bool record_fits(const Ini& game, const Record& record) {
+    if (game.has(PLAYER_SECTION, RECORD_KEY)) return game.text(PLAYER_SECTION, RECORD_KEY) == record_mark(record.text);
+    return record.text ? sound_pickup_record(*record.text) : saved_story_stage(game) < 1;
+}
+
+/// The autosave twin, when it is the newer game and can be played. One that may be newer but cannot be, or that lacks
+/// its pick-ups, is noted in the slot file's game.
+std::optional<SavedGame> newer_twin(int slot, SavedGame& full, const std::optional<PendingSave>& pending) {
+    const std::string twin_file = game_file(slot, SaveKind::AUTO);
+    const std::optional<bool> twin_counts = saved_autosave_flag(full.contents);
+    if (twin_counts == false || !file_exists(twin_file)) return std::nullopt;
+    SavedGame twin{twin_file, Ini::load(twin_file)};
+    const std::optional<double> twin_time = saved_play_time(twin.contents);
+    if (twin_counts && twin_time && *twin_time <= saved_play_time(full.contents).value_or(-1)) return std::nullopt;
+    // Without its play time or the slot's flag it cannot be compared, and may be the newer.
+    if (!twin_counts || !twin_time || !readable_game(twin.contents)) {
+        full.damaged_twin = twin_file;
+        return std::nullopt;
+    }
+
+    twin.registry = pending ? pending->registry : read_file(world_autosave_file(slot));
+    Record record{pending ? pending_file(slot) : world_autosave_file(slot), twin.registry};
+    // An autosave that found no record to copy goes with the world save. Should that not fit, its own is missing.
+    if (!twin.registry && (pending || twin.contents.has(PLAYER_SECTION, RECORD_KEY))) {
+        record.text = read_file(world_save_file(slot));
+    }
+    if (!record_fits(twin.contents, record)) {
+        full.damaged_twin = record.file;
+        return std::nullopt;
+    }
+    return twin;
+}
 
 }  // namespace
 
@@ -89,28 +137,28 @@ std::optional<SavedGame> newest_game(int slot) {
     SavedGame full{game_file(slot), Ini::parse(*game_text)};
 
     const auto pending = read_pending(slot);
+    Record record = world_save(slot);
     if (pending && pending->kind == SaveKind::FULL) {
         // Any twin is older than this save, whatever its play time.
         full.registry = pending->registry;
-        return full;
+        if (full.registry) record = {pending_file(slot), full.registry};
+    } else if (std::optional<SavedGame> twin = newer_twin(slot, full, pending)) {
+        return twin;
     }
-
-    const std::string twin_file = game_file(slot, SaveKind::AUTO);
-    if (full.contents.number(PLAYER_SECTION, "Autosave", 0) == 0 || !file_exists(twin_file)) return full;
-    SavedGame twin{twin_file, Ini::load(twin_file)};
-    // A twin that has lost its play time may be the newer one.
-    if (twin.contents.has(PLAYER_SECTION, "Time") && play_time(twin.contents) <= play_time(full.contents)) return full;
-    if (!readable_game(twin.contents)) {
-        full.damaged_twin = twin_file;
-        return full;
-    }
-    twin.registry = pending ? pending->registry : read_file(world_autosave_file(slot));
-    return twin;
+    if (!record_fits(full.contents, record)) full.damaged_record = record.file;
+    return full;
 }
 
-bool commit_save(int slot, SaveKind kind, std::string_view game_text) {
+void name_pickup_record(Ini& game, const std::optional<std::string>& record) {
+    game.set(PLAYER_SECTION, RECORD_KEY, record_mark(record));
+}
+
+bool commit_save(int slot, SaveKind kind, Ini game) {
     if (!finish_interrupted_save(slot)) return false;
     const PendingSave pending{kind, read_file(WORLD_WORKING_FILE)};
+    // Without a working record the world save stays, and goes with this game too.
+    name_pickup_record(game, pending.registry ? pending.registry : world_save(slot).text);
+    const std::string game_text = game.to_text();
     if (only_game_file_changes(slot, pending)) return write_file(game_file(slot, kind), game_text);
 
     if (!write_pending(slot, pending, game_text)) return false;

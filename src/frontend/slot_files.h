@@ -28,15 +28,21 @@ struct SavedGame {
     Ini contents;
     /// The pick-up registry that goes with it, unless that is simply the slot's world save.
     std::optional<std::string> registry;
-    /// A newer autosave twin that could not be loaded, and was passed over for the slot file.
+    /// A newer autosave twin that could not be loaded, or its pick-up record, for which the slot file was taken.
     std::optional<std::string> damaged_twin;
+    /// The game's pick-up record, which is damaged or missing, so that the game cannot be played.
+    std::optional<std::string> damaged_record;
 };
 /// Nothing when the slot is empty. It changes no file.
 std::optional<SavedGame> newest_game(int slot);
 
+/// Names in a game's file the pick-up record that goes with it, or none, so that no other can pass for it.
+void name_pickup_record(Ini& game, const std::optional<std::string>& record);
+
 /// Stores a game together with the working pick-up registry. Whatever fails, and wherever the power is cut, the slot
 /// holds either both or neither; the result says which.
-[[nodiscard]] bool commit_save(int slot, SaveKind kind, std::string_view game_text);
+/// The game's file is told which record goes with it.
+[[nodiscard]] bool commit_save(int slot, SaveKind kind, Ini game);
 
 /// Makes the backups first, and deletes nothing without them.
 [[nodiscard]] bool delete_slot_with_backup(int slot);

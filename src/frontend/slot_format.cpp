@@ -21,6 +21,11 @@ namespace vorlani {
 namespace {
 
 constexpr std::string_view SHARE_SECTION = "OBC";
+/// A flipped letter leaves a code that is a code all the same, and a count one lower drops the last; saves from before
+/// the key, and those with nothing in the ledger, do without.
+constexpr std::string_view LEDGER_DIGEST = "UsedDigest";
+/// What the ledger's codes are: the checksums of trade codes.
+constexpr std::size_t CODE_CHECKSUM_LENGTH = 10;
 
 struct Range {
     double lowest, highest;
@@ -48,6 +53,8 @@ constexpr int LAST_MOVE_DELAY = 7;
 constexpr int MAX_FORM_OFFSET = 5;
 /// On hard a trainer's creatures are five levels higher, and one of them can be stolen.
 constexpr int MAX_STORED_LEVEL = MAX_ITEM_LEVEL + 5;
+/// A field of a creature that carries no meaning.
+constexpr int LEGACY_EMPTIED_FIELD = 30;
 /// Early saves marked a caught species with this.
 constexpr int OLD_CAPTURE_CAUGHT = 2;
 
@@ -153,11 +160,22 @@ void write_collection(Ini& file) {
     file.set("Monsters", "Caught", game.monsters_caught);
 }
 
+std::string ledger_digest(std::span<const std::string> ledger) {
+    std::string codes;
+    for (const std::string& code : ledger) codes += code + '\n';
+    return sha1_hex(codes);
+}
+
 void write_share_state(Ini& file) {
     const int used = static_cast<int>(game.obc_used_codes.size());
     file.set(SHARE_SECTION, "LedgerV2", 1);
     file.set(SHARE_SECTION, "UsedCount", used);
     for (int i = 0; i < used; ++i) file.set(SHARE_SECTION, numbered("Used", i), game.obc_used_codes[i]);
+    if (used > 0) {
+        file.set(SHARE_SECTION, LEDGER_DIGEST, ledger_digest(game.obc_used_codes));
+    } else {
+        file.erase(SHARE_SECTION, LEDGER_DIGEST);
+    }
     file.set(SHARE_SECTION, "TutorialsSeen", game.tut_seen);
     file.set(SHARE_SECTION, "SaveUID", game.save_uid);
     file.set(SHARE_SECTION, "LastBattleCode", game.obc_last_battle_code);
@@ -325,9 +343,13 @@ bool read_fields(const Ini& file, std::string_view section, std::string_view ste
 bool read_creatures(const Ini& file, GameState& state) {
     for (int row = 0; row < MONSTER_ROWS; ++row) {
         monster_record& mon = state.monsters[row];
-        if (!read_fields(file, numbered("Mon", row), "Mon_stat", mon, MONSTER_FIELD_COUNT)) return false;
-        // Early saves emptied a row with -1 in every field, and the next creature in it kept that for a nickname.
-        if (parse_number(mon.nickname) == NONE) mon.nickname.clear();
+        const std::string section = numbered("Mon", row);
+        if (!read_fields(file, section, "Mon_stat", mon, MONSTER_FIELD_COUNT)) return false;
+        // Early saves emptied a row with -1 in every field, and the next creature in it kept that for a nickname, and
+        // for a field that means nothing and that the game writes as 0. Any other name is as the player gave it.
+        if (parse_number(mon.nickname) == NONE &&
+            file.number(section, numbered("Mon_stat", LEGACY_EMPTIED_FIELD), 0) == NONE)
+            mon.nickname.clear();
     }
     return read_fields(file, "FMon", "FMon_stat", state.flight_mon, MONSTER_FIELD_COUNT);
 }
@@ -338,8 +360,9 @@ bool read_bag(const Ini& file, Bag& bag) {
         const std::optional<int> item = read_id(file, "inv0", key, ITEM_COUNT);
         if (!item) return false;
         bag[slot].item = *item;
-        read_number(file, "inv1", key, bag[slot].count, Range{1, MAX_ITEM_COUNT, true});
-        if (bag[slot].empty()) bag[slot] = {};
+        read_number(file, "inv1", key, bag[slot].count, Range{NONE, MAX_ITEM_COUNT, true});
+        // Not one of the item: otherwise it would come for free.
+        if (bag[slot].empty() || bag[slot].count < 1) bag[slot] = {};
     }
     return true;
 }
@@ -357,17 +380,35 @@ void read_captures(const Ini& file, GameState& state) {
     read_number(file, "Monsters", "Caught", state.monsters_caught, {0, monster_count});
 }
 
-std::vector<std::string> read_ledger(const Ini& file) {
-    if (!file.has(SHARE_SECTION, "LedgerV2")) return {};
+bool is_code_checksum(std::string_view text) {
+    return text.size() == CODE_CHECKSUM_LENGTH && std::ranges::all_of(text, [](char letter) {
+               return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'f');
+           });
+}
+
+/// Nothing unless the whole ledger is there as it was written: a code missing from it could be received again.
+std::optional<std::vector<std::string>> read_ledger(const Ini& file) {
+    const bool summed = file.has(SHARE_SECTION, LEDGER_DIGEST);
+    if (!file.has(SHARE_SECTION, "LedgerV2")) return summed ? std::nullopt : std::optional(std::vector<std::string>{});
     // The count is not trusted further than the file has keys.
-    const int most = static_cast<int>(file.keys(SHARE_SECTION).size());
-    std::vector<std::string> ledger(std::clamp(file.integer(SHARE_SECTION, "UsedCount", 0), 0, most));
-    for (int i = 0; i < std::ssize(ledger); ++i) ledger[i] = file.text(SHARE_SECTION, numbered("Used", i));
+    const std::optional<double> count = parse_number(file.text(SHARE_SECTION, "UsedCount"));
+    const bool counted = count && *count == std::floor(*count) && *count >= 0 &&
+                         *count <= static_cast<double>(file.keys(SHARE_SECTION).size());
+    if (parse_number(file.text(SHARE_SECTION, "LedgerV2")) != 1 || !counted) return std::nullopt;
+
+    std::vector<std::string> ledger(static_cast<std::size_t>(*count));
+    for (int i = 0; i < std::ssize(ledger); ++i) {
+        ledger[i] = file.text(SHARE_SECTION, numbered("Used", i));
+        if (!is_code_checksum(ledger[i])) return std::nullopt;
+    }
+    if (summed && file.text(SHARE_SECTION, LEDGER_DIGEST) != ledger_digest(ledger)) return std::nullopt;
     return ledger;
 }
 
 bool read_share_state(const Ini& file, GameState& state) {
-    state.obc_used_codes = read_ledger(file);
+    std::optional<std::vector<std::string>> ledger = read_ledger(file);
+    if (!ledger) return false;
+    state.obc_used_codes = std::move(*ledger);
     read_number(file, SHARE_SECTION, "TutorialsSeen", state.tut_seen, ANY_COUNT);
     state.save_uid = file.text(SHARE_SECTION, "SaveUID");
     state.obc_last_battle_code = file.text(SHARE_SECTION, "LastBattleCode");
@@ -391,6 +432,18 @@ std::unique_ptr<GameState> read_state(const Ini& file, OuterOptions& options) {
 }
 
 }  // namespace
+
+std::optional<double> saved_play_time(const Ini& file) {
+    const std::optional<double> time = parse_number(file.text(PLAYER_SECTION, "Time"));
+    return time && PLAY_TIME.holds(*time) ? time : std::nullopt;
+}
+
+std::optional<bool> saved_autosave_flag(const Ini& file) {
+    const std::optional<double> flag = parse_number(file.text(PLAYER_SECTION, "Autosave"));
+    return flag == 0 || flag == 1 ? std::optional(flag == 1) : std::nullopt;
+}
+
+int saved_story_stage(const Ini& file) { return file.integer("Quest", numbered("_", QUEST_MAIN), 0); }
 
 void write_game(Ini& file) {
     write_player(file);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "runtime/ini.h"
@@ -11,6 +12,12 @@ namespace vorlani {
 constexpr std::string_view PLAYER_SECTION = "Player";
 
 constexpr int PLAYABLE_CHARACTERS = 9;
+
+/// What a slot file says without reading its game. A play time is nothing unless it reads as one, and a flag unless it
+/// is 0 or 1.
+std::optional<double> saved_play_time(const Ini& file);
+std::optional<bool> saved_autosave_flag(const Ini& file);
+int saved_story_stage(const Ini& file);
 
 /// Overwrites the keys of the running game and leaves all others.
 void write_game(Ini& file);

@@ -14,6 +14,7 @@
 #include "runtime/ini.h"
 #include "runtime/room.h"
 #include "runtime/system.h"
+#include "runtime/utf8.h"
 
 namespace vorlani {
 namespace {
@@ -23,13 +24,15 @@ struct pickup_row {
     bool available = true;
 };
 
+std::string row_key(int row, std::string_view field) { return fmt::format("{} {}", row, field); }
+
 /// The current room's section of the working file.
 class Registry {
 public:
     Registry() {
-        for (int row = 0; file.has(section, key(row, "X")); ++row) {
-            const Point place{file.number(section, key(row, "X"), 0), file.number(section, key(row, "Y"), 0)};
-            rows.push_back({place, file.number(section, key(row, "Availability"), 0) == 1});
+        for (int row = 0; file.has(section, row_key(row, "X")); ++row) {
+            const Point place{file.number(section, row_key(row, "X"), 0), file.number(section, row_key(row, "Y"), 0)};
+            rows.push_back({place, file.number(section, row_key(row, "Availability"), 0) == 1});
         }
     }
 
@@ -42,8 +45,8 @@ public:
         if (found == rows.end()) {
             rows.push_back({place});
             set_available(row, true);
-            file.set(section, key(row, "X"), place.x);
-            file.set(section, key(row, "Y"), place.y);
+            file.set(section, row_key(row, "X"), place.x);
+            file.set(section, row_key(row, "Y"), place.y);
         }
         return row;
     }
@@ -52,7 +55,7 @@ public:
 
     void set_available(int row, bool available) {
         rows[row].available = available;
-        file.set(section, key(row, "Availability"), available ? 1 : 0);
+        file.set(section, row_key(row, "Availability"), available ? 1 : 0);
         changed = true;
     }
 
@@ -63,8 +66,6 @@ public:
     }
 
 private:
-    static std::string key(int row, std::string_view field) { return fmt::format("{} {}", row, field); }
-
     // Should the working file not have been seeded, it must not start out empty and be saved over the real one.
     Ini file =
         Ini::load(file_exists(WORLD_WORKING_FILE) ? std::string(WORLD_WORKING_FILE) : world_save_file(game.save_num));
@@ -82,6 +83,31 @@ std::string slot_file(std::string_view stem, int slot) {
 std::string world_save_file(int slot) { return slot_file("world_save", slot); }
 std::string world_autosave_file(int slot) { return slot_file("world_save_autosave", slot); }
 std::string world_backup_file(int slot) { return slot_file("world_save_backup", slot); }
+
+std::string pickup_record_digest(std::string_view record) { return sha1_hex(Ini::parse(record).to_text()); }
+
+bool sound_pickup_record(std::string_view record) {
+    const std::string text = from_utf16(record).value_or(std::string(record));
+    const Ini file = Ini::parse(text);
+    const auto is_number = [&](std::string_view section, int row, std::string_view field) {
+        return parse_number(file.text(section, row_key(row, field))).has_value();
+    };
+    std::size_t lines_read = 0;
+    for (const std::string& section : file.sections()) {
+        int rows = 0;
+        for (; file.has(section, row_key(rows, "X")); ++rows) {
+            const std::string availability = file.text(section, row_key(rows, "Availability"));
+            const bool taken_or_not = parse_number(availability) == 0 || parse_number(availability) == 1;
+            if (!taken_or_not || !is_number(section, rows, "X") || !is_number(section, rows, "Y")) return false;
+        }
+        if (rows == 0 || file.keys(section).size() != 3 * static_cast<std::size_t>(rows)) return false;
+        lines_read += 1 + 3 * rows;
+    }
+    // The reader passes over a line that makes no sense, and a cut or a flipped byte leaves one.
+    const auto lines = split_lines(text);
+    const auto written = std::ranges::count_if(lines, [](std::string_view line) { return !trim(line).empty(); });
+    return lines_read > 0 && static_cast<std::size_t>(written) == lines_read;
+}
 
 void load_world() {
     if (edition.HTML) return;

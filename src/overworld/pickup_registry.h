@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/geometry.h"
 
@@ -12,6 +13,12 @@ namespace vorlani {
 std::string world_save_file(int slot);
 std::string world_autosave_file(int slot);
 std::string world_backup_file(int slot);
+
+/// Stands for a record as the game wrote it, in whatever way an editor stored it since.
+std::string pickup_record_digest(std::string_view record);
+/// Whether a record reads whole: rooms of rows without a gap, each row a pick-up taken or not and its place, and
+/// nothing else. The game never writes one without a row.
+bool sound_pickup_record(std::string_view record);
 
 /// At a room start: registers the room's pick-ups, and removes or empties the taken ones.
 void load_world();

@@ -174,6 +174,12 @@ bool Ini::has(std::string_view section, std::string_view key) const {
     return sections_->value(section, key) != nullptr;
 }
 
+std::vector<std::string> Ini::sections() const {
+    std::vector<std::string> names;
+    for (const auto& entry : *sections_) names.push_back(entry.name);
+    return names;
+}
+
 std::vector<std::string> Ini::keys(std::string_view section) const {
     std::vector<std::string> names;
     if (const Section* found = sections_->find(section)) {

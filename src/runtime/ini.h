@@ -24,6 +24,7 @@ public:
 
     bool has(std::string_view section) const;
     bool has(std::string_view section, std::string_view key) const;
+    std::vector<std::string> sections() const;
     std::vector<std::string> keys(std::string_view section) const;
 
     /// The fallback also stands in for a value that is no finite number.

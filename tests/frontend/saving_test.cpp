@@ -97,6 +97,7 @@ Mon_stat1=120
 Mon_stat3=12.5
 Mon_stat10=143
 Mon_stat29=-1
+Mon_stat30=-1
 Mon_stat31=-5
 [Mon1]
 Mon_stat0=-1
@@ -122,6 +123,8 @@ TEST_F(Saving, AFileWrittenByHandLoadsAndKeepsItsValuesThroughASave) {
     from_before_contact.erase("Player", "Contact");
     from_before_contact.erase("OBC", "LedgerV2");
     put_file("save2.sav", from_before_contact.to_text());
+    // A game that far into the story has taken something.
+    put_file("world_save2.sav", std::string(TAKEN_IN_THE_CAVES));
     const auto files = disk.saved;
     ASSERT_TRUE(restart_and_load(2));
     EXPECT_TRUE(disk.saved == files) << "loading writes nothing";
@@ -159,6 +162,8 @@ TEST_F(Saving, AFullCollectionAndATradeUnderWayComeBackEqual) {
     for (int row = 0; row < MONSTER_ROWS; ++row) ADD_PLAYER_MONSTER(row % monster_count, 1 + row % MAX_ITEM_LEVEL);
     game.monsters[2].nickname = " \"007\" ";
     game.monsters[2].hp = 1.0 / 3;
+    // Only a row emptied by early saves, which also left -1 in a field that means nothing, loses such a name.
+    game.monsters[3].nickname = "-1";
     game.flight_mon = game.monsters[9];
     game.obc_used_codes = {"0000000001", "1e10000000"};
     ASSERT_TRUE(OBC_SEND_MONSTER(1).ok);
@@ -214,8 +219,8 @@ TEST_F(Saving, NumbersOutOfRangeTakeTheNearestInRange) {
     EXPECT_THAT(high.moves, ElementsAre(MoveSlot{0, movedex[0].uses}, MoveSlot{0, 0}, MoveSlot{0, 0}, MoveSlot{0, 3}));
     EXPECT_EQ(low.experience, 0);
     EXPECT_EQ(low.hp, 0);
-    EXPECT_THAT((std::array{game.inv[0].count, game.inv[1].count, game.inv[2].count}),
-                ElementsAre(1, 1, MAX_ITEM_COUNT));
+    EXPECT_THAT((std::array{game.inv[0], game.inv[1]}), ElementsAre(bag_slot{}, bag_slot{})) << "no free items";
+    EXPECT_EQ(game.inv[2].count, MAX_ITEM_COUNT);
 
     put_file("save.sav", whole_save("[Player]\nMoney=1e12\n"));
     ASSERT_TRUE(restart_and_load());
@@ -270,6 +275,7 @@ public:
         game.moni = 123'450;
         game.quest[QUEST_MAIN] = 19;
         game.characters[CHARACTER_COUNT - 1] = 2;
+        game.obc_used_codes = {"0123456789", "abcdef0123"};
         EXPECT_TRUE(save());
         return disk.saved.at("save.sav");
     }
@@ -297,6 +303,17 @@ TEST_F(DamagedSaves, AFileThatLacksAnyKeyIsRefused) {
     EXPECT_EQ(game.moni, 7);
 }
 
+TEST_F(DamagedSaves, ALedgerWithoutItsDigestIsHeldToItsForm) {
+    const std::string ledger = "[OBC]\nLedgerV2=1\nUsedCount=2\nUsed0=0123456789\nUsed1=";
+    put_file("save.sav", whole_save(ledger + "abcdef0123\n"));
+    ASSERT_TRUE(restart_and_load());
+    EXPECT_THAT(game.obc_used_codes, ElementsAre("0123456789", "abcdef0123"));
+    for (const char* code : {"abcdef012", "abcdef01234", "abcdeg0123", "ABCDEF0123", ""}) {
+        expect_refused_untouched(whole_save(ledger + code + "\n"), code);
+    }
+    expect_refused_untouched(whole_save(ledger + "abcdef0123\nUsedCount=1.5\n"), "a count of one and a half");
+}
+
 TEST_F(DamagedSaves, CutFlippedOrBinaryFilesAreRefusedAndLeftAsTheyAre) {
     const std::string plain = played_save();
     std::string binary(plain.size(), '\0');
@@ -321,6 +338,12 @@ TEST_F(DamagedSaves, CutFlippedOrBinaryFilesAreRefusedAndLeftAsTheyAre) {
         // Anywhere else the player could stand in a wall.
         {"a digit of the place", replaced(plain, "\nX=\"", "\nX=\"~")},
         {"a digit of the place after a loss", replaced(plain, "\nNY=\"", "\nNY=\"n")},
+        // A redeemed trade code would be taken again.
+        {"the ledger's mark", replaced(plain, "LedgerV2=", "LedgerV3=")},
+        {"the ledger mark's value", replaced(plain, "LedgerV2=\"1\"", "LedgerV2=\"3\"")},
+        {"the ledger's count", replaced(plain, "UsedCount=\"2\"", "UsedCount=\"0\"")},
+        {"a letter of a used code", replaced(plain, "Used1=\"abcdef0123\"", "Used1=\"abcdef0122\"")},
+        {"a used code's length", replaced(plain, "Used0=\"0123456789\"", "Used0=\"012345678\"")},
     };
     for (const auto& [kind, text] : damaged) {
         ASSERT_NE(text, plain) << kind;
@@ -360,6 +383,9 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
         sound_twin.substr(0, sound_twin.size() / 2),
         std::string(64, '\0'),
         whole_save("[Player]\nTime=10\n[Mon0]\nMon_stat0=fox\n"),
+        // It cannot be compared, and may well be the newer.
+        whole_save("[Player]\nTime=3x53\nMoney=7\n"),
+        whole_save("[Player]\nTime=-10\nMoney=7\n"),
     };
     for (const std::string& twin : damaged_twins) {
         put_file("save_autosave1.sav", twin);
@@ -376,6 +402,14 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
     platform.messages.clear();
     ASSERT_TRUE(restart_and_load(1));
     EXPECT_TRUE(platform.messages.empty()) << "an older twin would not have loaded anyway";
+
+    // Without the slot's flag nobody knows whether the sound twin counts.
+    put_file("save1.sav", whole_save("[Player]\nAutosave=on\nTime=9\nMoney=5\n"));
+    put_file("save_autosave1.sav", sound_twin);
+    platform.messages.clear();
+    ASSERT_TRUE(restart_and_load(1));
+    EXPECT_EQ(game.moni, 5);
+    EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save_autosave1.sav")));
 }
 
 TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndTheSlotHasAutosaveOn) {
@@ -384,7 +418,7 @@ TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndTheSlotHasAutosaveOn) {
         bool twin_loads;
     } cases[] = {{"Autosave=1\nTime=9", true}, {"Autosave=1\nTime=10", false}, {"Autosave=0\nTime=9", false}};
     put_file("save_autosave1.sav", whole_save("[Player]\nTime=10\nMoney=7\n"));
-    put_file("world_save_autosave1.sav", "[rm_caves]\n");
+    put_file("world_save_autosave1.sav", std::string(TAKEN_IN_THE_CAVES));
     for (const auto& [slot_keys, twin_loads] : cases) {
         put_file("save1.sav", whole_save(std::string("[Player]\n") + slot_keys));
         ASSERT_TRUE(restart_and_load(1));

@@ -120,6 +120,7 @@ TEST_F(FrontendScreens, HoldingUpDeletesOnlyTheSlotItWasHeldOn) {
 TEST_F(FrontendScreens, ASlotShowsWhatWouldLoadAndARefusedOneReturnsToTheSlots) {
     put_file("save.sav", whole_save("[Player]\nPlayer=1\nAutosave=1\nName=Old\n"));
     put_file("save_autosave.sav", whole_save("[Player]\nPlayer=99\nTime=90\nName=New\n[Quest]\n_0=19\n"));
+    put_file("world_save_autosave.sav", std::string(TAKEN_IN_THE_CAVES));
     restart_in(rm_saves);
     step();
     EXPECT_TRUE(drew_text("New") && drew_text("STORY:45%") && drew_text("TIME:2m"));

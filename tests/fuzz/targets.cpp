@@ -1,5 +1,8 @@
 #include "fuzz/targets.h"
 
+#include <optional>
+#include <vector>
+
 #include "data/game_state.h"
 #include "data/moves.h"
 #include "data/settings.h"
@@ -13,6 +16,7 @@
 #include "overworld/neighbours.h"
 #include "overworld/pickup_registry.h"
 #include "overworld/player.h"
+#include "runtime/files.h"
 #include "support/save_texts.h"
 
 namespace vorlani::fuzz {
@@ -101,7 +105,19 @@ void feed_world(std::string_view input, Depth depth) {
     mark_pickup_taken({208, 1184});
     if (depth == Depth::READ) return;
 
-    require(visit.enter(), "no world file keeps a game from being continued");
+    const auto slot_files = [&] {
+        std::vector<std::optional<std::string>> texts;
+        for (const std::string& name : {game_file(0), world_save_file(0), world_autosave_file(0), pending_file(0)}) {
+            texts.push_back(read_file(name));
+        }
+        return texts;
+    };
+    const auto before = slot_files();
+    if (!visit.enter()) {
+        require(!visit.platform.messages.empty() && slot_files() == before,
+                "a game whose pick-ups are not whole is refused in a word, and left as it was");
+        return;
+    }
     mark_pickup_taken({1184, 1408});
     visit.save_and_return();
 }

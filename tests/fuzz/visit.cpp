@@ -21,6 +21,7 @@
 #include "menus/party_screen.h"
 #include "menus/pause_menu.h"
 #include "menus/species_index.h"
+#include "overworld/pickup_registry.h"
 #include "overworld/player.h"
 #include "runtime/draw.h"
 #include "runtime/room.h"
@@ -49,6 +50,8 @@ Visit::Visit() {
     platform.headless_window.current_size = {SCREEN_WIDTH, SCREEN_HEIGHT};
     static const std::string small_save = whole_save(SMALL_SAVE);
     platform.memory_files.saved[game_file(0)] = small_save;
+    // So far into the story a game has its pick-ups.
+    platform.memory_files.saved[world_save_file(0)] = "[rm_houses]\n0 Availability=\"1\"\n0 X=\"1184\"\n0 Y=\"1408\"\n";
     game = {};
     launch({.launch = [] { room_goto(rm_houses); }, .build_room = [](Room) {}});
 }

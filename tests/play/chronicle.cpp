@@ -89,8 +89,10 @@ void Chronicle::record(const std::string& stage) {
     std::filesystem::create_directories(folder);
     Ini slot;
     write_game(slot);
+    const std::optional<std::string> record = read_file(WORLD_WORKING_FILE);
+    name_pickup_record(slot, record);
     std::ofstream(folder / game_file(0)) << slot.to_text();
-    std::ofstream(folder / world_save_file(0)) << read_file(WORLD_WORKING_FILE).value_or("");
+    if (record) std::ofstream(folder / world_save_file(0)) << *record;
 
     pictures_due_.push_back(folder / "screenshot.png");
     frames_until_picture_ = FRAMES_BEFORE_PICTURE;

@@ -23,6 +23,9 @@ inline std::string whole_save(std::string_view edits = "") {
     return file.to_text() + std::string(edits);
 }
 
+/// A pick-up record as the game writes it, with one pick-up taken in the caves.
+inline constexpr std::string_view TAKEN_IN_THE_CAVES = "[rm_caves]\n0 Availability=\"0\"\n0 X=\"16\"\n0 Y=\"32\"\n";
+
 /// Every `from` in the text is `to`.
 inline std::string replaced(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != text.npos; at = text.find(from, at + to.size())) {
