@@ -77,6 +77,8 @@ enum BattleLine : int {
     /// Lines 24 and 25 closed as sentences, when no critical hit goes on from them.
     LINE_STRONG_HIT_ALONE = 890,
     LINE_WEAK_HIT_ALONE = 891,
+    /// Two stage lines said as one.
+    LINE_STAGES_JOINED = 892,
 };
 
 /// A line that follows a name.
