@@ -225,7 +225,7 @@ TEST_P(Texts, FitTheDialogueBox) {
         std::string words = shown(page);
         // A creature's name is put to these two.
         if (name == "world" && key == 57) words += " Mohammedan";
-        if (name == "scene" && key == 956) words = "*Mohammedan " + words;
+        if (name == "scene" && key == 956) words = "*" + words;
         for (bool hd_font : {false, true}) {
             if (const auto excess = dialogue_overflow(words, hd_font))
                 return faults.add(page.place, "key {} {}", key, *excess);

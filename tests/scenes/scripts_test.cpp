@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "data/new_monsters.h"
 #include "data/party.h"
 #include "foundation/localization.h"
 #include "runtime/audio.h"
+#include "scenes/strays.h"
 #include "scene_fixture.h"
 
 namespace vorlani {
@@ -69,6 +72,17 @@ TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
               (std::vector{scene_text(952), scene_text(950), scene_text(951)}));
     EXPECT_EQ((std::array{game.monsters[3].species, game.monsters[4].species, game.monsters[5].species}),
               (std::array{6, 0, 3}));
+}
+
+TEST_F(SceneScripts, AStrayJoinsInTheWordsAndMarksOfEachLanguage) {
+    const SceneScript stray = find_scene("scene_alt_start_02");
+    for (const auto& [language, said] : {std::pair{LANG_ENGLISH, "*{} joined you!*"}, {LANG_SPANISH, "*¡{} se une a ti!*"}}) {
+        restart();
+        set_language(language);
+        ADD_PLAYER_MONSTER(0, 5);
+        EXPECT_THAT(play(stray), testing::Contains(fill_slots(said, {monster_text(3 * stray_in_the_crate_species())})));
+    }
+    set_language(LANG_ENGLISH);
 }
 
 TEST_F(SceneScripts, AReleaseTakesTwoYesesAndNeverTheLastCreature) {
