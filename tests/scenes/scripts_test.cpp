@@ -4,8 +4,8 @@
 #include "data/party.h"
 #include "foundation/localization.h"
 #include "runtime/audio.h"
-#include "scenes/strays.h"
 #include "scene_fixture.h"
+#include "scenes/strays.h"
 
 namespace vorlani {
 namespace {
@@ -51,6 +51,12 @@ TEST_F(SceneScripts, AGiftWaitsWhileThereIsNoRoomForIt) {
         EXPECT_EQ(game.quest[slot], 1);
         EXPECT_FALSE(game.monsters[100].empty());
     }
+    // The nursery's starters are there at every visit, and say so too rather than vanish.
+    for (const char* name :
+         {"scene_burnsby", "scene_bulbapod", "scene_squibbly", "scene_lema", "scene_spud", "scene_toola"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(play(find_scene(name)), std::vector{ui_text(850)});
+    }
 }
 
 TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
@@ -76,7 +82,8 @@ TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
 
 TEST_F(SceneScripts, AStrayJoinsInTheWordsAndMarksOfEachLanguage) {
     const SceneScript stray = find_scene("scene_alt_start_02");
-    for (const auto& [language, said] : {std::pair{LANG_ENGLISH, "*{} joined you!*"}, {LANG_SPANISH, "*¡{} se une a ti!*"}}) {
+    for (const auto& [language, said] :
+         {std::pair{LANG_ENGLISH, "*{} joined you!*"}, {LANG_SPANISH, "*¡{} se une a ti!*"}}) {
         restart();
         set_language(language);
         ADD_PLAYER_MONSTER(0, 5);
