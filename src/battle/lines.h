@@ -35,6 +35,8 @@ enum BattleLine : int {
     LINE_FIRST_STATUS_HELD = 45,
     LINE_FIRST_STAGE_ROSE = 55,
     LINE_FIRST_STAGE_FELL = 62,
+    /// Two stage lines said as one.
+    LINE_STAGES_JOINED = 892,
     LINE_RECOIL = 70,
     LINE_BURN_DAMAGE = 71,
     LINE_POISON_DAMAGE = 72,
@@ -77,8 +79,6 @@ enum BattleLine : int {
     /// Lines 24 and 25 closed as sentences, when no critical hit goes on from them.
     LINE_STRONG_HIT_ALONE = 890,
     LINE_WEAK_HIT_ALONE = 891,
-    /// Two stage lines said as one.
-    LINE_STAGES_JOINED = 892,
 };
 
 /// A line that follows a name.
