@@ -35,6 +35,8 @@ enum BattleLine : int {
     LINE_FIRST_STATUS_HELD = 45,
     LINE_FIRST_STAGE_ROSE = 55,
     LINE_FIRST_STAGE_FELL = 62,
+    /// Two stage lines said as one.
+    LINE_STAGES_JOINED = 892,
     LINE_RECOIL = 70,
     LINE_BURN_DAMAGE = 71,
     LINE_POISON_DAMAGE = 72,

@@ -168,6 +168,10 @@ std::string fill_slots(std::string_view line, std::initializer_list<std::string_
         }
         result.append(line.substr(0, slot)).append(value);
         line.remove_prefix(slot + SLOT.size());
+        // "Timber!" is a move's whole name, and is not followed by a second "!".
+        for (const std::string_view mark : {"!", "?", ".", "！", "？", "。"}) {
+            if (value.ends_with(mark) && line.starts_with(mark)) line.remove_prefix(mark.size());
+        }
     }
     return result.append(line);
 }

@@ -33,7 +33,7 @@ struct LanguageRow {
 constexpr LanguageRow LANGUAGE_ROWS[] = {
     {"English", "Confirm again for English."},
     {"にほんご", "にほんご で プレイ しますか？"},
-    {"Español", "Empezar en español?"},
+    {"Español", "¿Empezar en español?"},
     {"Portuguese", "Começar em português?"},
     {"Français", "Confirmez à nouveau pour le français."},
     {"한국어", "Enter 키를 누르세요"},

@@ -205,6 +205,24 @@ TEST_F(BattleRules, EveryEffectGetsItsLineInOrder) {
     EXPECT_EQ(user.hp, max_hp(user) * 0.75);
 }
 
+TEST_F(BattleRules, StageChangesShareOneLineInEachLanguage) {
+    struct Case {
+        int language;
+        std::string_view said;
+    };
+    for (const Case& c : {Case{LANG_ENGLISH, "Ada's Attack rose, Defense fell, Speed rose!"},
+                          {LANG_JAPANESE, "Adaの こうげきが上がった、ぼうぎょが下がった、すばやさが上がった！"},
+                          {LANG_SPANISH, "Ada: ¡sube su Ataque, baja su Defensa, sube su Velocidad!"},
+                          {LANG_PORTUGUESE, "Ada: Ataque subiu, Defesa caiu, Velocidade subiu!"},
+                          {LANG_FRENCH, "Ada: son Attaque monte, sa Défense baisse, sa Vitesse monte!"},
+                          {LANG_KOREAN, "Ada의 공격이 올랐다, 방어가 떨어졌다, 스피드가 올랐다!"}}) {
+        set_language(c.language);
+        messages = {};
+        act({.stage_chance = 100, .user_stages = {1, -1, 0, 0, 2, 0, 0}});
+        EXPECT_EQ(messages.shown(), c.said) << c.language;
+    }
+}
+
 TEST_F(BattleRules, HitLinesAreWholeSentencesInEachLanguage) {
     struct Case {
         int language;

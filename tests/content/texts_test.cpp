@@ -23,6 +23,8 @@ constexpr int LONGEST_SHARED_TEXT = 28;
 constexpr std::string_view SPOKEN_UI_LINES = "211-223 230-233 850";
 /// The lines of ui.txt that follow a name or another line without a space.
 constexpr std::string_view GLUED_UI_LINES = "20 21 26 27 55-68 102";
+/// The lines of ui.txt that end a sentence that another line began.
+constexpr std::string_view GOES_ON_UI_LINES = "5 26 127";
 /// The rows of the pause menu, which line breaks part.
 constexpr std::string_view LIST_UI_LINES = "150 151";
 
@@ -170,6 +172,35 @@ TEST_P(Texts, HaveTheKeysPagesAndTagsOfEnglish) {
     }
 }
 
+TEST_P(Texts, MarkQuestionsAndExclamationsAsTheirLanguageDoes) {
+    // Runs such as "?!" or "???" are one mark.
+    const auto closers = [](std::string_view words) {
+        std::vector<std::pair<std::size_t, std::size_t>> runs;
+        for (std::size_t at = words.find_first_of("?!"); at != words.npos; at = words.find_first_of("?!", at)) {
+            const std::size_t end = std::min(words.find_first_not_of("?!", at), words.size());
+            runs.emplace_back(at, end);
+            at = end;
+        }
+        return runs;
+    };
+    each_page([&](std::string_view name, double key, const Page& page) {
+        const std::string words = shown(page);
+        if (GetParam() == LANG_JAPANESE && words.find_first_of("?!") != words.npos)
+            faults.add(page.place, "key {} has a half-width \"?\" or \"!\"; Japanese writes \"？\" and \"！\"", key);
+        if (GetParam() == LANG_KOREAN && (words.find("？") != words.npos || words.find("！") != words.npos))
+            faults.add(page.place, "key {} has a full-width \"？\" or \"！\"; Korean writes \"?\" and \"!\"", key);
+        if (GetParam() != LANG_SPANISH || (name == "ui" && is_listed(GOES_ON_UI_LINES, key))) return;
+        // Each question and exclamation opens with its own mark since the last one closed.
+        std::size_t since = 0;
+        for (const auto& [at, end] : closers(words)) {
+            const std::string_view sentence = std::string_view(words).substr(since, at - since);
+            if (at - since > 0 && sentence.find("¿") == sentence.npos && sentence.find("¡") == sentence.npos)
+                faults.add(page.place, "key {} closes \"{}\" without opening it with \"¿\" or \"¡\"", key, sentence);
+            since = end;
+        }
+    });
+}
+
 TEST_P(Texts, UseOnlyGlyphsThatTheirFontsHave) {
     const auto check = [&](const Page& page, std::string_view words, int face, std::string_view face_name) {
         font(face);
@@ -194,7 +225,7 @@ TEST_P(Texts, FitTheDialogueBox) {
         std::string words = shown(page);
         // A creature's name is put to these two.
         if (name == "world" && key == 57) words += " Mohammedan";
-        if (name == "scene" && key == 956) words = "*Mohammedan " + words;
+        if (name == "scene" && key == 956) words = "*" + words;
         for (bool hd_font : {false, true}) {
             if (const auto excess = dialogue_overflow(words, hd_font))
                 return faults.add(page.place, "key {} {}", key, *excess);

@@ -70,6 +70,11 @@ TEST(FilledSlots, TakeTheirValuesInOrderAndNoneIsLost) {
     EXPECT_EQ(fill_slots("{}を 送り出しますか？", {"a{}b"}), "a{}bを 送り出しますか？");
     EXPECT_EQ(fill_slots("Fly to", {"Lillywood"}), "Fly to Lillywood");
     EXPECT_EQ(fill_slots("{} and {}", {"one"}), "one and {}");
+    // A move or a nickname that ends with the line's own mark is not marked twice.
+    EXPECT_EQ(fill_slots("{} used {}!", {"Ada", "Timber!"}), "Ada used Timber!");
+    EXPECT_EQ(fill_slots("{}の {}！", {"Ada", "ワッ！"}), "Adaの ワッ！");
+    EXPECT_EQ(fill_slots("Send {} away?", {"Who?"}), "Send Who? away?");
+    EXPECT_EQ(fill_slots("¿Enviar a {}?", {"Bu!"}), "¿Enviar a Bu!?");
 }
 
 TEST_F(Localization, ReadsConversationBlocks) {

@@ -149,6 +149,14 @@ TEST_F(FrontendScreens, TheLanguageListWrapsDownwardsAndNeedsTwoConfirms) {
     EXPECT_EQ(text_state.language, LANG_FRENCH);
 }
 
+TEST_F(FrontendScreens, TheSpanishRowAsksAsSpanishDoes) {
+    restart_in(rm_prologue);
+    press_key_times(KEY_DOWN, LANG_SPANISH);
+    press_key(KEY_ENTER);
+    step();
+    EXPECT_TRUE(drew_text("¿Empezar en español?"));
+}
+
 TEST_F(FrontendScreens, TheKeyboardMovesRoundItsCommandRowAndCountsCharacters) {
     const Keyboard& keyboard = create<Typing>(0, 0).keyboard;
     const struct {

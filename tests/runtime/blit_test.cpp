@@ -68,15 +68,17 @@ TEST(Blit, ALongRowBlendsAsItsShortStripsDo) {
     constexpr int STRIP = 8;
     for (const int width : {32, 33, 64, 77}) {
         const Image source = mixed_picture({width, 6}, 4);
-        const Image below = mixed_picture({width + 10, 10}, 7);
-        const PixelArea clip{0, 0, below.width, below.height};
-        Image whole = below, in_strips = below;
-        blit({&whole, clip}, source, {0, 0, width, 6}, {3, 2, 1.0 * width, 6}, {});
-        for (int left = 0; left < width; left += STRIP) {
-            const int count = std::min(STRIP, width - left);
-            blit({&in_strips, clip}, source, {left, 0, left + count, 6}, {3.0 + left, 2, 1.0 * count, 6}, {});
+        // Below, a picture of every kind of pixel, and one wholly clear, which a clear pixel must leave as it is.
+        for (const Image& below : {mixed_picture({width + 10, 10}, 7), Image({width + 10, 10})}) {
+            const PixelArea clip{0, 0, below.width, below.height};
+            Image whole = below, in_strips = below;
+            blit({&whole, clip}, source, {0, 0, width, 6}, {3, 2, 1.0 * width, 6}, {});
+            for (int left = 0; left < width; left += STRIP) {
+                const int count = std::min(STRIP, width - left);
+                blit({&in_strips, clip}, source, {left, 0, left + count, 6}, {3.0 + left, 2, 1.0 * count, 6}, {});
+            }
+            EXPECT_EQ(whole.pixels, in_strips.pixels) << width << " pixels wide";
         }
-        EXPECT_EQ(whole.pixels, in_strips.pixels) << width << " pixels wide";
     }
 }
 

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "data/new_monsters.h"
 #include "data/party.h"
 #include "foundation/localization.h"
 #include "runtime/audio.h"
 #include "scene_fixture.h"
+#include "scenes/strays.h"
 
 namespace vorlani {
 namespace {
@@ -48,6 +51,12 @@ TEST_F(SceneScripts, AGiftWaitsWhileThereIsNoRoomForIt) {
         EXPECT_EQ(game.quest[slot], 1);
         EXPECT_FALSE(game.monsters[100].empty());
     }
+    // The nursery's starters are there at every visit, and say so too rather than vanish.
+    for (const char* name :
+         {"scene_burnsby", "scene_bulbapod", "scene_squibbly", "scene_lema", "scene_spud", "scene_toola"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(play(find_scene(name)), std::vector{ui_text(850)});
+    }
 }
 
 TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
@@ -69,6 +78,18 @@ TEST_F(SceneScripts, TheThirdStarterIsTheOneAnnouncedAndWaitsForAPair) {
               (std::vector{scene_text(952), scene_text(950), scene_text(951)}));
     EXPECT_EQ((std::array{game.monsters[3].species, game.monsters[4].species, game.monsters[5].species}),
               (std::array{6, 0, 3}));
+}
+
+TEST_F(SceneScripts, AStrayJoinsInTheWordsAndMarksOfEachLanguage) {
+    const SceneScript stray = find_scene("scene_alt_start_02");
+    for (const auto& [language, said] :
+         {std::pair{LANG_ENGLISH, "*{} joined you!*"}, {LANG_SPANISH, "*¡{} se une a ti!*"}}) {
+        restart();
+        set_language(language);
+        ADD_PLAYER_MONSTER(0, 5);
+        EXPECT_THAT(play(stray), testing::Contains(fill_slots(said, {monster_text(3 * stray_in_the_crate_species())})));
+    }
+    set_language(LANG_ENGLISH);
 }
 
 TEST_F(SceneScripts, AReleaseTakesTwoYesesAndNeverTheLastCreature) {

@@ -1,6 +1,7 @@
 #include "battle/rules/action.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "battle/lines.h"
 #include "battle/rules/formulas.h"
@@ -21,8 +22,6 @@ constexpr int LONGEST_SLEEP = 4;
 constexpr int LARGER_HEALS[] = {20, 100, 220};
 
 constexpr int STAGE_CHANGES_TO_A_LINE = 3;
-/// A stage line opens with "'s ", which a continuation leaves out.
-constexpr int POSSESSIVE_LENGTH = 3;
 
 /// The place of a status in both runs of status lines.
 int status_line_offset(Status status) {
@@ -35,9 +34,26 @@ int status_line_offset(Status status) {
     }
 }
 
+/// How many characters every stage line opens with, such as "'s " or "の ", which a continuation leaves out. It
+/// stops short of a word that only begins alike: French lines open with ": son" and ": sa", and share ": ".
+int stage_lines_opening() {
+    std::u32string shared = to_code_points(ui_text(LINE_FIRST_STAGE_ROSE));
+    for (int line = LINE_FIRST_STAGE_ROSE + 1; line < LINE_FIRST_STAGE_FELL + STAGE_COUNT; ++line) {
+        const std::u32string words = to_code_points(ui_text(line));
+        shared.resize(std::ranges::mismatch(shared, words).in1 - shared.begin());
+    }
+    const auto in_a_word = [](char32_t code) {
+        return code < 0x80 ? std::isalnum(static_cast<int>(code)) != 0 : code != U'¡' && code != U'¿';
+    };
+    if (!shared.empty() && in_a_word(shared.back())) shared.resize(shared.find_last_of(U' ') + 1);
+    return static_cast<int>(shared.size());
+}
+
+/// The line so far without its closing mark, and the next without its opening, joined as the language joins them.
 std::string join_stage_lines(std::string_view so_far, std::string_view next) {
-    return std::string(text_slice(so_far, 0, text_length(so_far) - 1)) + ", " +
-           std::string(text_slice(next, POSSESSIVE_LENGTH, text_length(next)));
+    const int opening = stage_lines_opening();
+    return fill_slots(ui_text(LINE_STAGES_JOINED),
+                      {text_slice(so_far, 0, text_length(so_far) - 1), text_slice(next, opening, text_length(next))});
 }
 
 /// One creature's use of one move.

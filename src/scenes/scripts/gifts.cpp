@@ -16,7 +16,7 @@ namespace {
 constexpr int UI_NO_ROOM_FOR_GIFT = 850;
 /// One line for each starter of both sets, in the order of the species.
 constexpr int LINE_STARTER_JOINS = 950;
-constexpr int LINE_JOINS_AFTER_NAME = 956;
+constexpr int LINE_JOINS = 956;
 constexpr int LEMA = 135, SPUD = 138, TOOLA = 141;
 
 /// An index into STARTERS, or NONE.
@@ -89,7 +89,7 @@ void stray_joins(Scene& scene, Puppet stray, int species, Quest slot) {
     scene.pause(1);
     scene.DEL_OBJECT(stray);
     scene.WAIT(1);
-    scene.ADD_TEXT("*" + monster_text(3 * species) + " " + scene_text(LINE_JOINS_AFTER_NAME));
+    scene.ADD_TEXT("*" + fill_slots(scene_text(LINE_JOINS), {monster_text(3 * species)}));
     fanfare(scene);
     scene.UNHIDE_FOLLOWER();
     give(scene, species, 10, VARIANT_ROLL_TWICE);
