@@ -36,12 +36,16 @@ struct Painting {
     Surface surface = new_surface();
     SurfaceRepaint repaint;
 
-    std::vector<Strips> next_frame() {
+    WindowFrame frame() const {
         WindowFrame frame;
         frame.begin(WINDOW);
         frame.show_picture(picture, {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
-        std::vector<Strips> chosen = repaint.choose(frame, *surface);
-        repaint.painted(frame, *surface);
+        return frame;
+    }
+    std::vector<Strips> next_frame() {
+        const WindowFrame next = frame();
+        std::vector<Strips> chosen = repaint.choose(next, *surface);
+        repaint.painted(next, *surface);
         return chosen;
     }
 };
@@ -107,6 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"ANewSurfaceWhereTheOldOneWas",
                          [](Painting& painting) { painting.surface->userdata = nullptr; }, WHOLE}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(SurfaceRepaint, KeepsAnEventThatComesWhileAFrameIsPainted) {
+    // SDL tells of an event on the thread that sees it, which need not be the one that paints.
+    Painting painting;
+    painting.next_frame();
+    const WindowFrame frame = painting.frame();
+    EXPECT_EQ(painting.repaint.choose(frame, *painting.surface), NOTHING);
+    painting.repaint.notice(window_event(OURS, SDL_WINDOWEVENT_EXPOSED), OURS);
+    painting.repaint.painted(frame, *painting.surface);
+    EXPECT_EQ(painting.next_frame(), WHOLE);
+}
 
 TEST(SurfaceRepaint, AStillPictureGoesUpWholeOnceASecond) {
     Painting painting;

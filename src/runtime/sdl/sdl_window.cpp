@@ -177,7 +177,7 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
 
     const std::vector<WindowFrame::Strips> repaint = repaint_.choose(frame, *surface);
     frame.put_laid([&](int row) { return repaint[row]; });
-    if (SDL_LockSurface(surface) != 0) return;
+    if (SDL_LockSurface(surface) != 0) return repaint_.forget();
     std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);
     const int pitch = surface->pitch / static_cast<int>(sizeof(Pixel));

@@ -26,8 +26,10 @@ SurfaceRepaint::Identity SurfaceRepaint::identity(const SDL_Surface& surface) {
 }
 
 std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame, const SDL_Surface& surface) {
+    // Taken at once, so that an event that comes while this frame is painted counts for the next.
+    const bool lost = lost_.exchange(false);
     const bool comparable =
-        !lost_ && surface.userdata == this && identity(surface) == shown_.surface && shows_alike(frame);
+        !lost && surface.userdata == this && identity(surface) == shown_.surface && shows_alike(frame);
     if (!comparable) shown_.frames_since_whole = 0;
     // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
     drawn_over_.resize(frame.size().height);
@@ -70,7 +72,6 @@ std::vector<WindowFrame::Strips> SurfaceRepaint::strips_to_repaint(const WindowF
 }
 
 void SurfaceRepaint::painted(const WindowFrame& frame, SDL_Surface& surface) {
-    lost_ = false;
     surface.userdata = this;
     shown_.surface = identity(surface);
     shown_.size = frame.size();

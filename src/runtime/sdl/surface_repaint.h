@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <vector>
 
 #include "runtime/image.h"
@@ -17,7 +18,7 @@ public:
     /// Takes note of an event that may have cost the window `window` its pixels.
     void notice(const SDL_Event& event, Uint32 window);
     /// Per row of the frame, the strips to paint onto `surface`, which has the frame's size. Call painted() once they
-    /// are painted.
+    /// are painted, or forget() when they could not be.
     std::vector<WindowFrame::Strips> choose(const WindowFrame& frame, const SDL_Surface& surface);
     /// The frame last chosen for is on `surface` now, which is marked as ours.
     void painted(const WindowFrame& frame, SDL_Surface& surface);
@@ -37,8 +38,9 @@ private:
     bool shows_alike(const WindowFrame& frame);
     std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable) const;
 
-    /// Set by an event until the next frame is painted whole.
-    bool lost_ = false;
+    /// Set by an event until a frame is chosen, which is then painted whole. SDL tells of an event on the thread that
+    /// sees it, which on some systems is not the one that paints.
+    std::atomic<bool> lost_ = false;
     /// The strips that the frame chosen for had drawn over before anything laid was put.
     std::vector<WindowFrame::Strips> drawn_over_;
     /// What the surface shows, so that the next frame only repaints what has changed.
