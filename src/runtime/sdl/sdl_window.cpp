@@ -191,7 +191,11 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     SDL_UnlockSurface(surface);
 
     repaint_.painted(frame, *surface);
-    if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
+    // What did not reach the display is sent again with the rest on the next frame.
+    if (!parts.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size())) != 0) {
+        repaint_.forget();
+    }
 }
 
 void SdlWindow::paint_surface_scaled(const WindowFrame& frame, SDL_Surface& surface) {
