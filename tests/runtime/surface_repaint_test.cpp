@@ -37,10 +37,10 @@ struct Painting {
     SurfaceRepaint repaint;
 
     WindowFrame frame() const {
-        WindowFrame frame;
-        frame.begin(WINDOW);
-        frame.show_picture(picture, {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
-        return frame;
+        WindowFrame made;
+        made.begin(WINDOW);
+        made.show_picture(picture, {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
+        return made;
     }
     std::vector<Strips> next_frame() {
         const WindowFrame next = frame();
@@ -123,16 +123,12 @@ TEST(SurfaceRepaint, KeepsAnEventThatComesWhileAFrameIsPainted) {
     EXPECT_EQ(painting.next_frame(), WHOLE);
 }
 
-TEST(SurfaceRepaint, AStillPictureGoesUpWholeOnceASecond) {
+TEST(SurfaceRepaint, AStillPictureGoesUpOnlyOnce) {
+    // The display tells of whatever it loses; a 1280 x 720 window sent again each second would be 3.7 MB a second
+    // over a remote display.
     Painting painting;
-    int whole = 0, nothing = 0;
-    for (int frame = 0; frame < 2 * FRAMES_PER_SECOND; ++frame) {
-        const std::vector<Strips> chosen = painting.next_frame();
-        whole += chosen == WHOLE;
-        nothing += chosen == NOTHING;
-    }
-    EXPECT_EQ(whole, 2);
-    EXPECT_EQ(nothing, 2 * FRAMES_PER_SECOND - 2);
+    ASSERT_EQ(painting.next_frame(), WHOLE);
+    for (int frame = 1; frame < 3 * FRAMES_PER_SECOND; ++frame) ASSERT_EQ(painting.next_frame(), NOTHING) << frame;
 }
 
 }  // namespace

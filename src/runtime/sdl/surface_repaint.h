@@ -12,7 +12,8 @@ namespace vorlani {
 
 /// Which strips of the window's own surface a frame paints: where it differs from the frame that surface shows, or
 /// all of it when the surface may show something else. A display without a compositor keeps no copy of a window, so
-/// what was covered, hidden or resized is gone; and SDL may hand back a new blank surface at the old addresses.
+/// what was covered, hidden or resized is gone; and SDL may hand back a new blank surface at the old addresses. The
+/// display tells of every such loss, so a picture that holds still is sent only once.
 class SurfaceRepaint {
 public:
     /// Takes note of an event that may have cost the window `window` its pixels.
@@ -35,7 +36,7 @@ private:
     };
     static Identity identity(const SDL_Surface& surface);
     /// Whether the surface shows the frame's picture at its place, so that rows can be compared.
-    bool shows_alike(const WindowFrame& frame);
+    bool shows_alike(const WindowFrame& frame) const;
     std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable) const;
 
     /// Set by an event until a frame is chosen, which is then painted whole. SDL tells of an event on the thread that
@@ -51,7 +52,6 @@ private:
         Rect to;
         std::vector<WindowFrame::Strips> drawn_over;
         std::vector<WindowFrame::Laid> laid;
-        int frames_since_whole = 0;
     } shown_;
 };
 
