@@ -36,12 +36,16 @@ struct Painting {
     Surface surface = new_surface();
     SurfaceRepaint repaint;
 
+    WindowFrame frame() const {
+        WindowFrame made;
+        made.begin(WINDOW);
+        made.show_picture(picture, {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
+        return made;
+    }
     std::vector<Strips> next_frame() {
-        WindowFrame frame;
-        frame.begin(WINDOW);
-        frame.show_picture(picture, {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
-        std::vector<Strips> chosen = repaint.choose(frame, *surface);
-        repaint.painted(frame, *surface);
+        const WindowFrame next = frame();
+        std::vector<Strips> chosen = repaint.choose(next, *surface);
+        repaint.painted(next, *surface);
         return chosen;
     }
 };
@@ -108,16 +112,23 @@ INSTANTIATE_TEST_SUITE_P(
                          [](Painting& painting) { painting.surface->userdata = nullptr; }, WHOLE}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-TEST(SurfaceRepaint, AStillPictureGoesUpWholeOnceASecond) {
+TEST(SurfaceRepaint, KeepsAnEventThatComesWhileAFrameIsPainted) {
+    // SDL tells of an event on the thread that sees it, which need not be the one that paints.
     Painting painting;
-    int whole = 0, nothing = 0;
-    for (int frame = 0; frame < 2 * FRAMES_PER_SECOND; ++frame) {
-        const std::vector<Strips> chosen = painting.next_frame();
-        whole += chosen == WHOLE;
-        nothing += chosen == NOTHING;
-    }
-    EXPECT_EQ(whole, 2);
-    EXPECT_EQ(nothing, 2 * FRAMES_PER_SECOND - 2);
+    painting.next_frame();
+    const WindowFrame frame = painting.frame();
+    EXPECT_EQ(painting.repaint.choose(frame, *painting.surface), NOTHING);
+    painting.repaint.notice(window_event(OURS, SDL_WINDOWEVENT_EXPOSED), OURS);
+    painting.repaint.painted(frame, *painting.surface);
+    EXPECT_EQ(painting.next_frame(), WHOLE);
+}
+
+TEST(SurfaceRepaint, AStillPictureGoesUpOnlyOnce) {
+    // The display tells of whatever it loses; a 1280 x 720 window sent again each second would be 3.7 MB a second
+    // over a remote display.
+    Painting painting;
+    ASSERT_EQ(painting.next_frame(), WHOLE);
+    for (int frame = 1; frame < 3 * FRAMES_PER_SECOND; ++frame) ASSERT_EQ(painting.next_frame(), NOTHING) << frame;
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
 
     const std::vector<WindowFrame::Strips> repaint = repaint_.choose(frame, *surface);
     frame.put_laid([&](int row) { return repaint[row]; });
-    if (SDL_LockSurface(surface) != 0) return;
+    if (SDL_LockSurface(surface) != 0) return repaint_.forget();
     std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);
     const int pitch = surface->pitch / static_cast<int>(sizeof(Pixel));
@@ -191,7 +191,11 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     SDL_UnlockSurface(surface);
 
     repaint_.painted(frame, *surface);
-    if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
+    // What did not reach the display is sent again with the rest on the next frame.
+    if (!parts.empty() &&
+        SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size())) != 0) {
+        repaint_.forget();
+    }
 }
 
 void SdlWindow::paint_surface_scaled(const WindowFrame& frame, SDL_Surface& surface) {

@@ -26,21 +26,20 @@ SurfaceRepaint::Identity SurfaceRepaint::identity(const SDL_Surface& surface) {
 }
 
 std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame, const SDL_Surface& surface) {
+    // Taken at once, so that an event that comes while this frame is painted counts for the next.
+    const bool lost = lost_.exchange(false);
     const bool comparable =
-        !lost_ && surface.userdata == this && identity(surface) == shown_.surface && shows_alike(frame);
-    if (!comparable) shown_.frames_since_whole = 0;
+        !lost && surface.userdata == this && identity(surface) == shown_.surface && shows_alike(frame);
     // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
     drawn_over_.resize(frame.size().height);
     for (int row = 0; row < frame.size().height; ++row) drawn_over_[row] = frame.drawn_over(row);
     return strips_to_repaint(frame, comparable);
 }
 
-bool SurfaceRepaint::shows_alike(const WindowFrame& frame) {
-    // Now and then the whole window goes up, in case the display lost some of it without a word.
-    constexpr int FRAMES_BETWEEN_WHOLE = 60;
+bool SurfaceRepaint::shows_alike(const WindowFrame& frame) const {
     const Image* picture = frame.picture();
     return picture && shown_.size == frame.size() && shown_.picture.size() == picture->size() &&
-           shown_.to == frame.picture_to() && ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
+           shown_.to == frame.picture_to();
 }
 
 std::vector<WindowFrame::Strips> SurfaceRepaint::strips_to_repaint(const WindowFrame& frame, bool comparable) const {
@@ -70,7 +69,6 @@ std::vector<WindowFrame::Strips> SurfaceRepaint::strips_to_repaint(const WindowF
 }
 
 void SurfaceRepaint::painted(const WindowFrame& frame, SDL_Surface& surface) {
-    lost_ = false;
     surface.userdata = this;
     shown_.surface = identity(surface);
     shown_.size = frame.size();

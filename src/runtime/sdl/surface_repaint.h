@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <vector>
 
 #include "runtime/image.h"
@@ -11,13 +12,14 @@ namespace vorlani {
 
 /// Which strips of the window's own surface a frame paints: where it differs from the frame that surface shows, or
 /// all of it when the surface may show something else. A display without a compositor keeps no copy of a window, so
-/// what was covered, hidden or resized is gone; and SDL may hand back a new blank surface at the old addresses.
+/// what was covered, hidden or resized is gone; and SDL may hand back a new blank surface at the old addresses. The
+/// display tells of every such loss, so a picture that holds still is sent only once.
 class SurfaceRepaint {
 public:
     /// Takes note of an event that may have cost the window `window` its pixels.
     void notice(const SDL_Event& event, Uint32 window);
     /// Per row of the frame, the strips to paint onto `surface`, which has the frame's size. Call painted() once they
-    /// are painted.
+    /// are painted, or forget() when they could not be.
     std::vector<WindowFrame::Strips> choose(const WindowFrame& frame, const SDL_Surface& surface);
     /// The frame last chosen for is on `surface` now, which is marked as ours.
     void painted(const WindowFrame& frame, SDL_Surface& surface);
@@ -34,11 +36,12 @@ private:
     };
     static Identity identity(const SDL_Surface& surface);
     /// Whether the surface shows the frame's picture at its place, so that rows can be compared.
-    bool shows_alike(const WindowFrame& frame);
+    bool shows_alike(const WindowFrame& frame) const;
     std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable) const;
 
-    /// Set by an event until the next frame is painted whole.
-    bool lost_ = false;
+    /// Set by an event until a frame is chosen, which is then painted whole. SDL tells of an event on the thread that
+    /// sees it, which on some systems is not the one that paints.
+    std::atomic<bool> lost_ = false;
     /// The strips that the frame chosen for had drawn over before anything laid was put.
     std::vector<WindowFrame::Strips> drawn_over_;
     /// What the surface shows, so that the next frame only repaints what has changed.
@@ -49,7 +52,6 @@ private:
         Rect to;
         std::vector<WindowFrame::Strips> drawn_over;
         std::vector<WindowFrame::Laid> laid;
-        int frames_since_whole = 0;
     } shown_;
 };
 
