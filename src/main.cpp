@@ -66,10 +66,10 @@ int main() {
         SdlSettings settings = platform_settings();
         const FolderLock lock(settings.save_folder);
         if (lock.state() == FolderLock::UNAVAILABLE) fmt::print(stderr, "vorlani: the save folder cannot be locked\n");
+        settings.saves_locked = lock.state() == FolderLock::HELD;
         const auto platform = open_sdl_platform(std::move(settings));
         if (lock.state() == FolderLock::TAKEN) return refuse_second_copy(*platform);
         Runtime game(*platform, game_hooks());
-        warn_when_unavailable(lock, *platform);
         run(game);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include "data/game_state.h"
 #include "data/startup.h"
 #include "foundation/edition.h"
+#include "foundation/localization.h"
 #include "foundation/sound.h"
 #include "frontend/fades.h"
 #include "frontend/new_game.h"
@@ -23,6 +24,7 @@ constexpr Sprite spr_maker_logo{"spr_maker_logo"};
 constexpr int LOGO_FRAMES = 150;
 constexpr int JINGLE_DELAY = 40;
 constexpr double LOGO_FADE_STEP = 0.025, LOGO_FADE_END = 1.5;
+constexpr int UI_SAVES_NOT_KEPT_TO_ONE_COPY = 757;
 
 template <class Kind>
 bool place_if(bool wanted) {
@@ -41,6 +43,8 @@ bool build_frontend_room(Room room) {
 void Setup::on_create() {
     if (!edition.HTML) window().set_vsync(game.vsync);
     delete_file(WORLD_WORKING_FILE);
+    // Once a run, in the language of the settings, which the controller has read by now.
+    if (!saves_kept_to_one_copy()) show_message(ui_text(UI_SAVES_NOT_KEPT_TO_ONE_COPY));
     room_goto(rm_splash);
 }
 

@@ -8,8 +8,9 @@
 namespace vorlani {
 
 /// A file larger than this is refused unread, as if it could not be read. A late-game save is some 200 KB, and reading
-/// a huge file whole would hold the game up, or end it for want of memory.
-constexpr std::uintmax_t LARGEST_FILE = 16 << 20;
+/// a huge file whole would hold the game up, or end it for want of memory. Even one under the limit is read whole,
+/// eight of them for the slot screen, so the limit keeps no more than ten times that.
+constexpr std::uintmax_t LARGEST_FILE = 2 << 20;
 
 /// The working folder on disk. A name that leads out of the two folders names no file.
 class DiskFiles : public FileSystem {

@@ -10,9 +10,6 @@ namespace vorlani {
 namespace {
 
 constexpr const char* LOCK_FILE = "running.lock";
-constexpr const char* NOT_KEPT_OUT =
-    "The save folder cannot be locked, so a second copy of the game would not be kept out. Run only one at a time, or "
-    "the two may spoil each other's saves.";
 
 }  // namespace
 
@@ -41,10 +38,6 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 
 FolderLock::~FolderLock() {
     if (file_ >= 0) ::close(file_);
-}
-
-void warn_when_unavailable(const FolderLock& lock, Platform& platform) {
-    if (lock.state() == FolderLock::UNAVAILABLE) platform.show_message(NOT_KEPT_OUT);
 }
 
 }  // namespace vorlani

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "runtime/platform.h"
-
 namespace vorlani {
 
 /// Keeps a second copy of the game out of a save folder for as long as it lives. The system lets go of it when its
@@ -31,9 +29,5 @@ private:
     int file_ = -1;
     State state_ = UNAVAILABLE;
 };
-
-/// The game runs all the same where its folder cannot be locked, but the player is told, once, that a second copy
-/// would not be kept out.
-void warn_when_unavailable(const FolderLock& lock, Platform& platform);
 
 }  // namespace vorlani

@@ -62,6 +62,8 @@ public:
     virtual Window& window() = 0;
     virtual Speakers& speakers() = 0;
     virtual FileSystem& files() = 0;
+    /// False where the save folder could not be locked, so that a second copy of the game could share it unseen.
+    virtual bool saves_kept_to_one_copy() const = 0;
     virtual Store& store() = 0;
     virtual std::string asset_folder() const = 0;
 

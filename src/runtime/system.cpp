@@ -40,6 +40,8 @@ std::string sha1_hex(std::string_view bytes) {
     return digest.data();
 }
 
+bool saves_kept_to_one_copy() { return platform().saves_kept_to_one_copy(); }
+
 void show_message(std::string_view message) { platform().show_message(message); }
 bool ask_yes_no(std::string_view question) { return platform().ask_yes_no(question); }
 

@@ -64,6 +64,9 @@ bool open_link(std::string_view url);
 /// Lower-case hexadecimal.
 std::string sha1_hex(std::string_view bytes);
 
+/// False where a second copy of the game could share the saves unseen.
+bool saves_kept_to_one_copy();
+
 // The game stands still until these are answered.
 void show_message(std::string_view message);
 bool ask_yes_no(std::string_view question);

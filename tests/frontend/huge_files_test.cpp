@@ -54,5 +54,27 @@ TEST_F(HugeFiles, AreRefusedUnreadAsDamagedAndTheGameGoesOn) {
     }
 }
 
+TEST_F(HugeFiles, TheLimitLeavesTheFullestGameRoomToGrowAndNoMore) {
+    // Every row filled, every name as long as it may be in letters of three bytes, fractions everywhere, a full bag
+    // and a thousand codes received.
+    for (monster_record& mon : game.monsters) {
+        mon = {.species = 1,
+               .level = 100,
+               .experience = 1.0 / 3,
+               .hp = 2.0 / 3,
+               .first_owner = "가나다라마바사아자차",
+               .nickname = "가나다라마바사아자차"};
+    }
+    game.inv.fill({.item = 1, .count = 99});
+    game.obc_used_codes.assign(1000, "0123456789");
+    Ini file;
+    write_game(file);
+    const std::size_t fullest = file.to_text().size();
+    EXPECT_GT(LARGEST_FILE, 5 * fullest) << fullest;
+    // A file under the limit is read and parsed whole, and the slot screen reads four slot files and their twins: of
+    // the shortest lines, eight of twenty times the fullest would hold it up for some three seconds.
+    EXPECT_LT(LARGEST_FILE, 20 * fullest) << fullest;
+}
+
 }  // namespace
 }  // namespace vorlani

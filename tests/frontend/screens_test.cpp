@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
 #include "data/party.h"
 #include "foundation/localization.h"
 #include "frontend/character_choice.h"
@@ -9,10 +13,14 @@
 #include "frontend/starter_choice.h"
 #include "runtime/runtime.h"
 #include "runtime/sprite.h"
+#include "support/folders.h"
 #include "support/save_texts.h"
 
 namespace vorlani {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class FrontendScreens : public FrontendFixture {
 public:
@@ -73,6 +81,21 @@ TEST_F(FrontendScreens, TheOpeningEndsByItselfOnTheTitle) {
     ASSERT_TRUE(reaches(rm_title, 3000));
     EXPECT_NEAR(runtime().frame() - start, 2490, 10);
     EXPECT_EQ(view().width, SCREEN_WIDTH);
+}
+
+TEST_F(FrontendScreens, ASaveFolderThatCannotBeLockedIsToldOnceInThePlayersLanguage) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "volume.ini") << "[Player]\nLanguage=4\n";
+    std::filesystem::create_symlink("gone/running.lock", folder.path() / "running.lock");
+    platform.use_save_folder(folder.path());
+    restart_in(rm_setup);
+    ASSERT_TRUE(step_until([] { return exists<OpeningScene>(); }));
+    // As after a log-off: the title makes the controller anew.
+    destroy<Globals>();
+    room_goto(rm_title);
+    ASSERT_TRUE(reaches(rm_title));
+    step(2);
+    EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("deuxième copie du jeu")));
 }
 
 TEST_F(FrontendScreens, TheDeletePromptTakesOnlyOneToFour) {

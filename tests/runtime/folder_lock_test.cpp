@@ -1,6 +1,6 @@
 #include "runtime/folder_lock.h"
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,8 +19,6 @@ namespace vorlani {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ElementsAre;
-using testing::HasSubstr;
 
 struct Lock : testing::Test {
     TemporaryFolder root;
@@ -105,8 +103,12 @@ TEST_F(Lock, WhereNoneCanBeMadeNoCopyIsKeptOut) {
     EXPECT_EQ(second.state(), FolderLock::UNAVAILABLE);
 }
 
-TEST_F(Lock, ALockFileThatCannotBeOpenedKeepsNoCopyOutAndSaysSoOnce) {
-    fs::create_directories(saves);
+TEST_F(Lock, ALockFileThatCannotBeOpenedKeepsNoCopyOutAndTheGameHearsSo) {
+    {
+        HeadlessPlatform locked;
+        locked.use_save_folder(saves);
+        EXPECT_TRUE(locked.saves_kept_to_one_copy());
+    }
     const fs::path lock_file = saves / "running.lock";
     std::vector<std::function<void()>> unopenable{
         [&] { fs::create_symlink("gone/running.lock", lock_file); },
@@ -126,8 +128,8 @@ TEST_F(Lock, ALockFileThatCannotBeOpenedKeepsNoCopyOutAndSaysSoOnce) {
         HeadlessPlatform first, second;
         first.use_save_folder(saves);
         second.use_save_folder(saves);
-        EXPECT_THAT(first.messages, ElementsAre(HasSubstr("second copy of the game would not be kept out")));
-        EXPECT_EQ(second.messages, first.messages);
+        EXPECT_FALSE(first.saves_kept_to_one_copy());
+        EXPECT_FALSE(second.saves_kept_to_one_copy());
     }
 }
 

@@ -50,8 +50,11 @@ bool MemoryFiles::may_change() {
 void HeadlessPlatform::use_save_folder(const std::filesystem::path& folder) {
     folder_lock_.emplace(folder);
     if (folder_lock_->state() == FolderLock::TAKEN) throw std::runtime_error("a game is running in " + folder.string());
-    warn_when_unavailable(*folder_lock_, *this);
     disk_files_.emplace(folder, program_folder());
+}
+
+bool HeadlessPlatform::saves_kept_to_one_copy() const {
+    return !folder_lock_ || folder_lock_->state() == FolderLock::HELD;
 }
 
 FileSystem& HeadlessPlatform::files() {

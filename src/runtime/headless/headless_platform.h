@@ -84,6 +84,8 @@ public:
     Window& window() override { return headless_window; }
     Speakers& speakers() override { return *sound_output; }
     FileSystem& files() override;
+    /// Saves in memory are this game's alone.
+    bool saves_kept_to_one_copy() const override;
     Store& store() override { return *store_service; }
     std::string asset_folder() const override { return assets; }
 

@@ -32,6 +32,7 @@ public:
     Window& window() override { return window_; }
     Speakers& speakers() override { return *speakers_; }
     FileSystem& files() override { return files_; }
+    bool saves_kept_to_one_copy() const override { return settings_.saves_locked; }
     Store& store() override { return store_; }
     std::string asset_folder() const override { return settings_.asset_folder; }
 

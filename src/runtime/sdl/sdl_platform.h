@@ -15,6 +15,8 @@ struct SdlSettings {
     int font = 0;
     /// Stands in for the machine's own, unless empty.
     std::string manufacturer;
+    /// Whether the save folder is locked against a second copy.
+    bool saves_locked = true;
 };
 
 /// The platform that players get. Throws when there is no display.
