@@ -79,7 +79,7 @@ constexpr TextBox BOXES[] = {
 
     // Party, a creature's pages, index and storage
     {"ui", "315", SMALL, 250, 1, "{} Vorlani"},
-    {"ui", "861 862", SMALL, 250},
+    {"ui", "861 862 902-909", SMALL, 250},
     {"ui", "316 317", SMALL, 108},
     {"ui", "810", SMALL, 104},
     {"ui", "811-814", SMALL, 44},
