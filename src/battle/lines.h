@@ -82,6 +82,8 @@ enum BattleLine : int {
     LINE_PARALYZED = 860,
     LINE_CANNOT_FIGHT = 861,
     LINE_ALREADY_OUT = 862,
+    LINE_IMMUNE = 900,
+    LINE_FIRST_TURN_ONLY = 901,
 };
 
 /// A line that follows a name.

@@ -40,83 +40,93 @@ int berry_helpings(const monster_record& mon, int berry) {
     return std::ranges::any_of(BERRY_ELEMENTS[berry - ITEM_LIGHT_BERRY], is_own) ? 2 : 1;
 }
 
-bool restore_health(monster_record& mon, int item) {
-    if (mon.hp >= max_hp(mon)) return false;
-    mon.hp += HEAL_AMOUNTS[item - ITEM_HEAL_20];
-    return true;
-}
+/// Why the item would do nothing for the creature, as lines of ui.txt.
+enum Refusal : int {
+    UI_FULL_HEALTH = 902,
+    UI_FAINTED,
+    UI_TOP_LEVEL,
+    UI_FULL_BOND,
+    UI_DARK_BERRY,
+    UI_NOT_REBORN,
+    UI_ALREADY_FOLLOWS,
+    UI_NOT_DARK,
+    /// No item of the bag that reaches the party screen has another use.
+    UI_NOTHING_HAPPENS = 17,
+};
 
-bool feed_berry(monster_record& mon, int berry) {
-    mon.bond = bond_percent(mon);
-    if (mon.bond == FULL_BOND || mon.dark()) return false;
-    for (int helpings = berry_helpings(mon, berry); helpings > 0; --helpings) AFFINITY_UP(mon);
-    return true;
-}
+void restore_health(monster_record& mon, int item) { mon.hp += HEAL_AMOUNTS[item - ITEM_HEAL_20]; }
 
-bool add_levels(monster_record& mon, int levels) {
-    if (mon.level >= MAX_ITEM_LEVEL) return false;
+void add_levels(monster_record& mon, int levels) {
     mon.level = std::min(mon.level + levels, MAX_ITEM_LEVEL);
     mon.hp += HEALTH_WITH_LEVELS;
-    return true;
 }
 
 /// Every level drawn costs affinity, also one that the cap cuts off.
-bool rush_levels(monster_record& mon) {
+void rush_levels(monster_record& mon) {
     const int levels = one_of({2, 2, 3, 3, 3, 4});
-    if (!add_levels(mon, levels)) return false;
+    add_levels(mon, levels);
     for (int level = 0; level < levels; ++level) {
         int& points = random_affinity(mon);
         points = std::max(0, points - one_of({5, 5, 8, 8, 10, 10, 10, 10, 12, 15}));
     }
     mon.bond = bond_percent(mon);
-    return true;
 }
 
-bool rebirth(monster_record& mon) {
-    if (mon.level <= REBIRTH_LEVELS || mon.bond != FULL_BOND) return false;
+void rebirth(monster_record& mon) {
     start_over_as(mon, range(VARIANT_FIRST_REBORN, VARIANT_LAST_REBORN), 0);
     mon.level -= REBIRTH_LEVELS;
     mon.experience = 0;
-    return true;
 }
 
-bool bind_as_companion(const monster_record& mon) {
-    if (shown_species(mon) == game.soul_bind) return false;
+void bind_as_companion(const monster_record& mon) {
     game.soul_bind = shown_species(mon);
     game.soul_bind_pal = mon.variant;
     for (Player* player : all<Player>()) {
         player->follower_mon = game.soul_bind;
         player->follower_mon_pal = game.soul_bind_pal;
     }
-    return true;
 }
 
-bool clear_darkness(monster_record& mon) {
-    if (!mon.dark()) return false;
-    start_over_as(mon, VARIANT_NORMAL, 0);
-    return true;
-}
-
-bool take_effect(monster_record& mon, int item) {
+void take_effect(monster_record& mon, int item) {
     switch (itemdex.at(item).use) {
         case USE_HEAL: return restore_health(mon, item);
-        case USE_AFFINITY: return feed_berry(mon, item);
+        case USE_AFFINITY:
+            for (int helpings = berry_helpings(mon, item); helpings > 0; --helpings) AFFINITY_UP(mon);
+            return;
         case USE_LEVEL_UP: return add_levels(mon, 1);
         case USE_LEVEL_RUSH: return rush_levels(mon);
-        case USE_MAKE_DARK: start_over_as(mon, VARIANT_DARK, MAX_AFFINITY); return true;
+        case USE_MAKE_DARK: return start_over_as(mon, VARIANT_DARK, MAX_AFFINITY);
         case USE_REBIRTH: return rebirth(mon);
         case USE_SOUL_BIND: return bind_as_companion(mon);
-        case USE_CLEAR_DARK: return clear_darkness(mon);
-        default: return false;
+        case USE_CLEAR_DARK: return start_over_as(mon, VARIANT_NORMAL, 0);
+        default: return;
     }
 }
 
 }  // namespace
 
+int item_refusal(const monster_record& mon, int item) {
+    switch (itemdex.at(item).use) {
+        case USE_HEAL: return round(mon.hp) <= 0 ? UI_FAINTED : mon.hp >= max_hp(mon) ? UI_FULL_HEALTH : NONE;
+        case USE_AFFINITY: return mon.dark() ? UI_DARK_BERRY : bond_percent(mon) == FULL_BOND ? UI_FULL_BOND : NONE;
+        case USE_LEVEL_UP:
+        case USE_LEVEL_RUSH: return mon.level >= MAX_ITEM_LEVEL ? UI_TOP_LEVEL : NONE;
+        case USE_MAKE_DARK: return NONE;
+        case USE_REBIRTH: return mon.level <= REBIRTH_LEVELS || mon.bond != FULL_BOND ? UI_NOT_REBORN : NONE;
+        case USE_SOUL_BIND: return shown_species(mon) == game.soul_bind ? UI_ALREADY_FOLLOWS : NONE;
+        case USE_CLEAR_DARK: return mon.dark() ? NONE : UI_NOT_DARK;
+        default: return UI_NOTHING_HAPPENS;
+    }
+}
+
 ItemResult use_item_on(monster_record& mon, int item) {
     if (mon.empty()) return ItemResult::REFUSED;
-    if (itemdex.at(item).use == USE_HEAL && round(mon.hp) <= 0) return ItemResult::TARGET_FAINTED;
-    if (!take_effect(mon, item)) return ItemResult::REFUSED;
+    // A berry's look at the bond is kept, whether it is eaten or not.
+    if (itemdex.at(item).use == USE_AFFINITY) mon.bond = bond_percent(mon);
+    if (const int refusal = item_refusal(mon, item); refusal != NONE) {
+        return refusal == UI_FAINTED ? ItemResult::TARGET_FAINTED : ItemResult::REFUSED;
+    }
+    take_effect(mon, item);
     cap_health(mon);
     return ItemResult::USED;
 }

@@ -6,6 +6,8 @@ namespace vorlani {
 
 enum class ItemResult { USED, REFUSED, TARGET_FAINTED };
 
+/// The line of ui.txt that says why the item would do nothing for the creature, or NONE when it would work.
+int item_refusal(const monster_record& mon, int item);
 /// Applies an item to a creature. Spending it is left to the caller.
 ItemResult use_item_on(monster_record& mon, int item);
 

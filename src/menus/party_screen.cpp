@@ -73,8 +73,14 @@ AfterBack back_normal() {
 }
 
 void use_item() {
-    const ItemResult result = use_item_on(game.monsters[screen.slot], screen.item);
-    if (result != ItemResult::USED) return sfx(result == ItemResult::TARGET_FAINTED ? snd_back : snd_select);
+    monster_record& target = game.monsters[screen.slot];
+    const ItemResult result = use_item_on(target, screen.item);
+    if (result != ItemResult::USED) {
+        // Say why, where the question stood.
+        screen.notice = item_refusal(target, screen.item);
+        screen.answer = NONE;
+        return sfx(result == ItemResult::TARGET_FAINTED ? snd_back : snd_select);
+    }
 
     inv_spenditem(screen.item);
     screen.answer = NONE;
@@ -87,6 +93,7 @@ void use_item() {
 void step_item_target() {
     move_cursor();
     if (!press(INPUT_CONFIRM)) return;
+    screen.notice = NONE;
     if (screen.answer == FIRST_ANSWER) return use_item();
     screen.answer = screen.asking() ? NONE : FIRST_ANSWER;
     sfx(snd_select);
@@ -94,6 +101,7 @@ void step_item_target() {
 
 AfterBack back_item_target() {
     sfx(snd_back);
+    screen.notice = NONE;
     if (!screen.asking()) {
         return_to_bag_item();
         clear(INPUT_CONFIRM);

@@ -176,6 +176,24 @@ TEST_F(BattleRules, AMoveStoppedByParalysisSaysWhy) {
     EXPECT_THAT(lines, testing::ElementsAre("Ada is paralyzed and can't move!"));
 }
 
+TEST_F(BattleRules, AMoveThatCannotWorkSaysWhy) {
+    EXPECT_EQ(act({.first_turn_only = true}), ActionResult::LANDED);
+    EXPECT_EQ(act({.first_turn_only = true}), ActionResult::MISSED);
+    EXPECT_EQ(messages.shown(), "That move only works on the first turn after coming out.");
+
+    for (int species = 0; species < monster_count; ++species) {
+        const species_record& kind = mondex[species];
+        for (int element = 0; element < ELEMENT_COUNT; ++element) {
+            if (TYPE_EFF(Element(element), kind.element1, kind.element2) != 0) continue;
+            target = creature(species, 40, {TAP});
+            EXPECT_EQ(act({.element = Element(element)}), ActionResult::MISSED);
+            EXPECT_EQ(messages.shown(), "That element has no effect on " + field.name(SIDE_ENEMY) + ".");
+            return;
+        }
+    }
+    FAIL() << "no element leaves any kind untouched";
+}
+
 TEST_F(BattleRules, OnlyAHealOfNothingIsCalledFullHealth) {
     // The shown health still lags above the real one, so the heal seems to take some away.
     user.hp = 1;

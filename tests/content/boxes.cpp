@@ -60,12 +60,13 @@ constexpr TextBox BOXES[] = {
     // Battle
     {"ui", "0-3", SMALL, 70},
     {"ui", "5", MAIN, 148, 3, "{4} {species} {}"},
-    {"ui", "6-9 16 17 22-25 34 85-89 99 100 105-107 128 608 700", MAIN, 238, 3},
+    {"ui", "6-9 16 17 22-25 34 85-89 99 100 105-107 128 608 700 901", MAIN, 238, 3},
     {"ui", "890", MAIN, 238, 3, "{=24}"},
     {"ui", "891", MAIN, 238, 3, "{=25}"},
     {"ui", "12 13 15 29-33 35-39 45-48 55-68 70-75 91-94 124 638 860", MAIN, 238, 2, "{species} {}"},
     {"ui", "90", MAIN, 238, 2, "{=species,level}"},
     {"ui", "95", MAIN, 238, 2, "{=species}"},
+    {"ui", "900", MAIN, 238, 3, "{=species}"},
     {"ui", "101", MAIN, 238, 2, "{} {species}{102=species}"},
     {"ui", "125", MAIN, 238, 2, "{=species,species}"},
     {"ui", "10 21", MAIN, 238, 3, "{species}{21}{10=species,move}"},
@@ -78,7 +79,7 @@ constexpr TextBox BOXES[] = {
 
     // Party, a creature's pages, index and storage
     {"ui", "315", SMALL, 250, 1, "{} Vorlani"},
-    {"ui", "861 862", SMALL, 250},
+    {"ui", "861 862 902-909", SMALL, 250},
     {"ui", "316 317", SMALL, 108},
     {"ui", "810", SMALL, 104},
     {"ui", "811-814", SMALL, 44},

@@ -29,7 +29,7 @@ TEST_F(PartyScreen, SpendsOnlyItemsThatWorkAndReturnsToTheBagWithTheLast) {
     game.monsters[1].hp = 0.4;
     game.monsters[2].hp = 1;
     open_item_target(ITEM_HEAL_20);
-    keys("cc b rcc b");
+    keys("cc rcc");
     EXPECT_EQ(inv_count(ITEM_HEAL_20), 2);
 
     keys("r cc");
@@ -38,6 +38,35 @@ TEST_F(PartyScreen, SpendsOnlyItemsThatWorkAndReturnsToTheBagWithTheLast) {
     EXPECT_EQ(game.monsters[2].hp, 41);
     EXPECT_FALSE(inv_hasitem(ITEM_HEAL_20));
     EXPECT_EQ(game.pause, PAUSE_BAG);
+}
+
+TEST_F(PartyScreen, ARefusedItemSaysWhy) {
+    game.soul_bind = 0;
+    const struct {
+        int item;
+        monster_record mon;
+        const char* why;
+    } cases[] = {
+        {ITEM_HEAL_20, {.species = 0, .level = 9}, "health is already full"},
+        {ITEM_HEAL_20, {.species = 0, .level = 9, .hp = 0.4}, "fainted"},
+        {ITEM_LEVEL_RUSH, {.species = 0, .level = 120}, "past level 120"},
+        {ITEM_FIRE_BERRY, {.species = 0, .level = 9, .variant = VARIANT_DARK}, "dark Vorlani won't eat"},
+        {ITEM_REBIRTH, {.species = 0, .level = 50, .bond = 99}, "fully bonded"},
+        {ITEM_SOUL_BIND, {.species = 0, .level = 9}, "already walks behind you"},
+        {ITEM_CLEAR_DARK, {.species = 0, .level = 9}, "isn't dark"},
+    };
+    for (const auto& c : cases) {
+        game.monsters[0] = c.mon;
+        if (c.mon.hp == 0) heal(game.monsters[0]);
+        inv_giveitem(c.item, 1);
+        open_item_target(c.item);
+        keys("cc");
+        EXPECT_TRUE(drew_text(c.why)) << c.item;
+        EXPECT_EQ(inv_count(c.item), 1) << c.item;
+        keys("r");
+        EXPECT_FALSE(drew_text(c.why)) << "until the next key";
+        inv_spenditem(c.item);
+    }
 }
 
 TEST_F(PartyScreen, InBattleShowsPagesWithoutChangingAnythingAndSendsInOnlyTheFit) {

@@ -152,6 +152,16 @@ TEST_F(Trainers, TheBoxAsksOnYesAndNoBringsTheMusicBack) {
     EXPECT_TRUE(battle_starting());
 }
 
+TEST_F(Trainers, SpeakALanguageChosenAfterTheyWerePlaced) {
+    const Trainer& trainer = meet<Trainer>({}, [](Trainer& placed) { placed.my_message_key = KEY; });
+    set_key(KEY_LEFT_CONTROL, true);
+    press_key('L');
+    set_key(KEY_LEFT_CONTROL, false);
+    ASSERT_EQ(text_state.language, LANG_JAPANESE);
+    step();
+    EXPECT_EQ(trainer.dialogue, assign_text(KEY, MessageFile::TRAINER));
+}
+
 TEST_F(Trainers, StoryTalkersAndTrainersNoteTheKeyATalkWasOpenedWith) {
     const auto noted_key = [this](auto& talker) {
         talker.my_message_key = KEY;

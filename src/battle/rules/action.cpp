@@ -113,12 +113,12 @@ private:
             const int accuracy = own_.battle_stats[STAGE_ACCURACY], evasion = other_.battle_stats[STAGE_EVASION];
             if (!move_lands(move_.accuracy, accuracy, evasion, range(0, 100))) fail(ui_text(LINE_MISSED));
         }
-        if (effectiveness(field_, move_, field_.defender) == 0) fail(ui_text(LINE_NO_EFFECT));
+        if (effectiveness(field_, move_, field_.defender) == 0) fail(fill_slots(ui_text(LINE_IMMUNE), {target_name()}));
     }
 
     void check_user() {
         const bool first_action = own_.monster_turn - 1 == 1;
-        if (move_.first_turn_only && !first_action) fail(ui_text(LINE_NO_EFFECT));
+        if (move_.first_turn_only && !first_action) fail(ui_text(LINE_FIRST_TURN_ONLY));
         if (user_.status == STATUS_PARALYZE && chance(PARALYSIS_PERCENT)) fail(line_about(user_name(), LINE_PARALYZED));
     }
 
