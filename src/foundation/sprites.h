@@ -113,7 +113,6 @@ inline constexpr Sprite spr_over_self_world{"spr_over_self_world"};
 inline constexpr Sprite spr_party{"spr_party"};
 inline constexpr Sprite spr_party_background{"spr_party_background"};
 inline constexpr Sprite spr_party_monbox{"spr_party_monbox"};
-inline constexpr Sprite spr_pause{"spr_pause"};
 inline constexpr Sprite spr_pc{"spr_pc"};
 inline constexpr Sprite spr_pc_box{"spr_pc_box"};
 inline constexpr Sprite spr_panel{"spr_panel"};

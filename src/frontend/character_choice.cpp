@@ -52,9 +52,9 @@ void ChooseACharacter::draw() {
     const SpriteInfo& portrait = sprite_info(spr_character_portraits);
     paint_sprite_part(130 - portrait.width / 2, 23, spr_character_portraits, sel, 0, 0, portrait.width,
                       portrait.height);
-    paint_from_index(30, 36, spr_trainers_battle, sel);
+    paint_from_index(CHOSEN_PICTURE.x, CHOSEN_PICTURE.y, spr_trainers_battle, sel);
     format(INK, 1, FONT_MAIN);
-    text(30, 64, game.player_name);
+    text(CHOSEN_PICTURE.x, CHOSEN_NAME_TOP, game.player_name);
 
     if (press(INPUT_MENU) || press(INPUT_BACK)) {
         create<Typing>(0, 0);

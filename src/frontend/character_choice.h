@@ -2,8 +2,14 @@
 
 #include "data/constants.h"
 #include "runtime/entity.h"
+#include "runtime/geometry.h"
 
 namespace vorlani {
+
+/// The card of the chosen character: its battle picture's middle and the top of the name below it. Both keep above
+/// the touch buttons on the left.
+inline constexpr Point CHOSEN_PICTURE{30, 32};
+inline constexpr double CHOSEN_NAME_TOP = 58;
 
 /// The carousel of the nine playable characters.
 class ChooseACharacter : public Entity {

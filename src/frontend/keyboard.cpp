@@ -28,7 +28,8 @@ constexpr std::string_view VOICING_KEY = "゛";
 constexpr int COLUMN_OVER_DONE = 8;
 
 constexpr int CELL_WIDTH = 11, CELL_HEIGHT = 14;
-constexpr int PAGE_NAME_STEP = 21;
+constexpr Rect FIRST_PAGE_TAB{20, 33, 42, 11};
+constexpr int PAGE_TAB_STEP = 12;
 enum CursorFrame { CURSOR_ON_CELL, CURSOR_ON_COMMAND };
 
 std::string_view cell_text(int page, int column, int row) { return text_slice(PAGES[page][row], column, 1); }
@@ -78,9 +79,13 @@ void Keyboard::draw(std::string_view name, Point origin) const {
 
     for (int named = 0; named < PAGE_COUNT; ++named) {
         color(named == page ? INK : INK_SOFT);
-        text(left + 44, top + 36 + PAGE_NAME_STEP * named, PAGE_NAMES[named]);
+        text(left + 44, top + page_tab(named).y - 1, PAGE_NAMES[named]);
     }
-    paint(left + 20, top + 39 + PAGE_NAME_STEP * page, spr_cursor_white, CURSOR_ARROW);
+    paint(left + 20, top + page_tab(page).y + 1, spr_cursor_white, CURSOR_ARROW);
+}
+
+Rect Keyboard::page_tab(int page) {
+    return {FIRST_PAGE_TAB.x, FIRST_PAGE_TAB.y + PAGE_TAB_STEP * page, FIRST_PAGE_TAB.width, FIRST_PAGE_TAB.height};
 }
 
 void Keyboard::move_cursor() {

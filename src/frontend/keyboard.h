@@ -24,6 +24,8 @@ struct Keyboard {
 
     /// With the top-left corner of the screen at `origin`. It leaves x 190-256 free for a picture.
     void draw(std::string_view name, Point origin = {}) const;
+    /// A page's tab, with its marker, from the screen's corner. All three lie above the touch buttons on the left.
+    static Rect page_tab(int page);
     /// Reads the four directions.
     void move_cursor();
     void next_page() { page = (page + 1) % PAGE_COUNT; }

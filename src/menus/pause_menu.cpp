@@ -29,6 +29,9 @@ constexpr int FRAMES_OPEN_AFTER_SAVE = 2;
 constexpr double NOTICE_SHADE = 0.75;
 
 constexpr int LEFT = 166, FIRST_ROW_MIDDLE = 14, ROW_STEP = 14;
+/// The touch buttons' confirm stands where the last row would be, so the rows close up over it while they show.
+constexpr int CLOSE_FIRST_ROW_MIDDLE = 11, CLOSE_ROW_STEP = 13;
+constexpr int PANEL_WIDTH = 89, PANEL_BELOW_ROWS = 6;
 
 struct PauseMenu {
     int row = ROW_DEVICE;
@@ -87,14 +90,23 @@ void open_pause_menu() {
     menu.row = ROW_DEVICE;
 }
 
+Rect pause_menu_row(int row) {
+    const bool close = touch_buttons_shown();
+    const double middle =
+        (close ? CLOSE_FIRST_ROW_MIDDLE : FIRST_ROW_MIDDLE) + row * (close ? CLOSE_ROW_STEP : ROW_STEP);
+    return {LEFT + 6, middle - 6, 76, 13};
+}
+
 void draw_pause_menu() {
-    put_sprite(LEFT, 1, spr_pause);
+    const Rect last = pause_menu_row(ROW_COUNT - 1);
+    put_panel({LEFT, 1, PANEL_WIDTH, last.y + last.height + PANEL_BELOW_ROWS}, PANEL_WINDOW);
     const std::string labels = ui_text(inv_hasitem(ITEM_DEVICE) ? UI_ROWS : UI_ROWS_WITHOUT_DEVICE);
     int row = 0;
     for (std::string_view label : wrap_text(labels, KEEP)) {
-        const double middle = FIRST_ROW_MIDDLE + row * ROW_STEP;
+        const Rect area = pause_menu_row(row);
+        const double middle = area.y + 6;
         if (row == menu.row) {
-            put_row_bar({LEFT + 6, middle - 6, 76, 13});
+            put_row_bar(area);
             put_sprite(LEFT + 6, middle - 3, spr_cursor_black, ARROW_RIGHT);
         }
         const bool available = row_available(row);

@@ -56,6 +56,11 @@ void animate(Entity& entity, Sprite sprite, double frames_per_frame) {
 
 }  // namespace
 
+double night_darkness() {
+    const bool outdoors = exists_in_list(current_room(), rm_worldmap, rm_fairy_forest);
+    return game.palette == NONE && outdoors ? std::max(0.0, game.night_time) : 0;
+}
+
 void ensure_night_overlay() {
     if (game.palette != NONE || exists<NightTime>()) return;
     create<NightTime>(0, 0, DEPTH_NIGHT_FLOORS);
@@ -63,9 +68,7 @@ void ensure_night_overlay() {
 }
 
 void NightTime::draw() {
-    if (game.palette != NONE || game.night_time <= 0 || !exists_in_list(current_room(), rm_worldmap, rm_fairy_forest)) {
-        return destroy(*this);
-    }
+    if (night_darkness() <= 0) return destroy(*this);
     if (depth < DEPTH_BETWEEN_NIGHTS) return darken_layer("Above_Player");
     for (std::string_view name : {"Sub_Floor", "Floor", "Above_Floor"}) darken_layer(name);
 }

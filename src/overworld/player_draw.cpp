@@ -7,6 +7,7 @@
 #include "foundation/sound.h"
 #include "foundation/tiles.h"
 #include "foundation/utilities.h"
+#include "overworld/ambient.h"
 #include "overworld/doors.h"
 #include "overworld/player.h"
 #include "runtime/room.h"
@@ -169,10 +170,17 @@ void Player::draw_grass_overlay() {
     const Rect cell{0, kind * TILE, TILE, TILE};
     const bool near_target = std::abs((target_x + target_y) - (x + y)) < TILE / 2;
 
+    // The blades belong to the ground, and darken with it.
+    const auto draw_blades = [&](int frame, double at_x, double at_y) {
+        draw_sprite_part(spr_grass_overlay, frame, cell, at_x, at_y);
+        const double night = night_darkness();
+        if (night > 0)
+            draw_sprite_part(spr_grass_overlay, frame, cell, at_x, at_y, {.tint = NIGHT_TINT, .alpha = night});
+    };
     // The corner that tells the kind can still be outside the grass.
-    if (kind >= 0 && moving) draw_sprite_part(spr_grass_overlay, grass, cell, x, y);
+    if (kind >= 0 && moving) draw_blades(grass, x, y);
     if (kind >= 0 && near_target && tile_meeting(*this, target_x, target_y, LAYER_GRASS)) {
-        draw_sprite_part(spr_grass_overlay, GRASS_AT_REST, cell, target_x, target_y);
+        draw_blades(GRASS_AT_REST, target_x, target_y);
     }
 
     if (!moving) {

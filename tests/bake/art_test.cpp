@@ -134,5 +134,19 @@ TEST_F(BakeArt, AHandDrawnIconReplacesTheAutomaticOne) {
     EXPECT_NE(band("spr_monsters_mini.16").at(5, 5), rgb(0xFF0000));
 }
 
+TEST(ShippedArt, AnArrowKeyShowsAnArrowAndNotAPlus) {
+    // A plus has its widest row in the middle; an arrow has its head at one end of a longer shaft.
+    const Art art(source_folder() / "content");
+    const Image& arrow = art.image("key_arrow");
+    std::vector<int> widths;
+    for (int y = 0; y < arrow.height; ++y) {
+        int width = 0;
+        for (int x = 0; x < arrow.width; ++x) width += arrow.at(x, y).a != 0;
+        widths.push_back(width);
+    }
+    const int base_of_head = std::ranges::max_element(widths) - widths.begin();
+    EXPECT_GT(arrow.height - 1 - base_of_head, base_of_head) << "the shaft is no longer than the head";
+}
+
 }  // namespace
 }  // namespace vorlani::bake

@@ -166,17 +166,33 @@ TEST_F(MapTest, ACrownHidesThePlayerOnlyFromBehindAndOnlyWaterMoves) {
 }
 
 TEST_F(MapTest, NobodyStandsWhollyHiddenBehindANarrowTallProp) {
-    const Layout layout = lay_out_room("room 6x4 meadow\nfill .\n1,2 grandfather_clock\n3,2 chair\n");
-    EXPECT_THAT(rows(layout.collision), ElementsAre("......", ".#....", ".#.#..", "......"));
+    // A lamp's shade and a pot plant's leaves cover the body below a figure's big head; a chair leaves it in view.
+    const Layout layout =
+        lay_out_room("room 8x4 meadow\nfill .\n1,2 grandfather_clock\n3,2 chair\n4,2 floor_lamp\n6,2 potted_plant\n");
+    EXPECT_THAT(rows(layout.collision), ElementsAre("........", ".#..#.#.", ".#.##.#.", "........"));
     EXPECT_EQ((layout.collision[{1, 1}]), KEPT_CLEAR);
-    // Unless that is the only way along, or a door or a sign is beside it.
+    // Behind a tree the face still shows; behind a bookshelf it does not.
+    const Layout wide = lay_out_room("room 8x5 meadow\nfill .\n1,2 oak\n5,3 bookshelf\n");
+    EXPECT_THAT(rows(wide.collision), ElementsAre("........", "........", ".##..##.", ".##..##.", "........"));
+    // A door diagonally beside it neither sets the player down there nor is entered from there.
+    const Layout stairs = lay_out_room("room 8x5 meadow\nfill .\n5,0 door a\n1,4 door a\n4,2 floor_lamp\n");
+    EXPECT_THAT(rows(stairs.collision), ElementsAre("........", "....#...", "....#...", "........", "........"));
+    // Unless that is the only way along; the map's edge is as good as a wall.
     const Layout corridor = lay_out_room("room 5x3 meadow\n|xxxxx\n|.....\n|xxgxx\ng grandfather_clock\n");
     EXPECT_THAT(rows(corridor.collision), ElementsAre("#####", ".....", "#####"));
-    // The map's edge is as good as a wall.
     const Layout along_the_edge = lay_out_room("room 5x2 meadow\n|.....\n|xxgxx\ng grandfather_clock\n");
     EXPECT_THAT(rows(along_the_edge.collision), ElementsAre(".....", "#####"));
+    // A sign beside it is read from there.
     const Layout signed_room = lay_out_room("room 4x3 meadow\nfill .\n1,2 grandfather_clock\n2,1 sign text=1\n");
     EXPECT_THAT(rows(signed_room.collision), ElementsAre("....", "..#.", ".#.."));
+}
+
+TEST_F(MapTest, WhereTheTileBehindMustStayOpenTheTallPropIsDrawnUnderTheFigure) {
+    const Layout corridor = lay_out_room("room 5x3 meadow\n|xxxxx\n|.....\n|xxgxx\ng grandfather_clock\n");
+    EXPECT_THAT(rows(corridor.collision), ElementsAre("#####", ".....", "#####"));
+    const TiledRoom room = cut_tiles(library(), corridor, corridor.cells.bounds());
+    EXPECT_THAT(rows(room.above_player), ElementsAre(".....", ".....", "....."));
+    EXPECT_NE(room.above_floor[Spot(2, 1)], 0);
 }
 
 TEST(Scenery, EveryPropAndEveryThemeCanBePainted) {

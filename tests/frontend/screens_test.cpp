@@ -3,10 +3,14 @@
 #include <fstream>
 
 #include "data/party.h"
+#include "foundation/button.h"
+#include "foundation/edition.h"
 #include "foundation/localization.h"
+#include "foundation/shortcuts.h"
 #include "frontend/character_choice.h"
 #include "frontend/frontend_fixture.h"
 #include "frontend/intro.h"
+#include "frontend/keyboard.h"
 #include "frontend/new_game.h"
 #include "frontend/opening.h"
 #include "frontend/slot_screen.h"
@@ -234,6 +238,25 @@ TEST_F(FrontendScreens, TheHandPointsDownAtTheChosenStarterFromWhollyOnScreen) {
         EXPECT_NEAR(tip.x, choice.place_of(sel).x, 8) << sel;
         // The chosen one is drawn about its middle, and no starter is smaller than 32 pixels.
         EXPECT_LT(tip.y, choice.place_of(sel).y - 16) << sel;
+    }
+}
+
+TEST_F(FrontendScreens, TheKeyboardsPageTabsAndTheChosenNameKeepClearOfTheTouchButtons) {
+    edition.MOBILE = true;
+    ensure_touch_buttons(TOUCH_DEPTH_IN_FRONT);
+    game.player_name = "Wwwwwwww";
+    font(FONT_MAIN);
+    const double half = text_width(game.player_name) / 2;
+    // Capitals, accents and tails.
+    std::vector<Box> read{{CHOSEN_PICTURE.x - half, CHOSEN_NAME_TOP, CHOSEN_PICTURE.x + half, CHOSEN_NAME_TOP + 11}};
+    for (int page = 0; page < Keyboard::PAGE_COUNT; ++page) {
+        const Rect tab = Keyboard::page_tab(page);
+        read.push_back({tab.x, tab.y, tab.x + tab.width - 1, tab.y + tab.height - 1});
+    }
+    for (const Box& area : read) {
+        for (int kind = TOUCH_UP; kind <= TOUCH_PAD_TOGGLE; ++kind) {
+            EXPECT_FALSE(area.overlaps(touch_button_area(static_cast<TouchKind>(kind)))) << area.top << " " << kind;
+        }
     }
 }
 

@@ -83,6 +83,20 @@ TEST_F(MenuPicturesLong, MapsAndTutorial) {
     show("tutorial_page", {CONFIRM});
 }
 
+TEST_F(MenuPicturesLong, TheMapsBannerShowsHangulWhole) {
+    set_language(LANG_KOREAN);
+    press_keys({'M', CONFIRM});
+    step(20);
+    const Image& frame = paint();
+    const int scale = frame.height / SCREEN_HEIGHT;
+    // The banner's words are black, and nothing else at the top edge is.
+    for (int y = 0; y < scale; ++y) {
+        const Pixel* row = frame.row(y);
+        EXPECT_EQ(std::count(row, row + frame.width, OPAQUE | BLACK), 0) << "cut off at the top: " << y;
+    }
+    EXPECT_TRUE(drew_text(ui_text(301)));
+}
+
 /// A box drops the lines that it has no room for, and has least room between the touch buttons.
 TEST_F(MenuPicturesLong, DescriptionsAreShownToTheirLastWord) {
     const auto expect_end_of = [this](const std::string& words) {

@@ -1,3 +1,6 @@
+#include "menus/pause_menu.h"
+#include "foundation/button.h"
+#include "foundation/edition.h"
 #include "menus/menu_fixture.h"
 #include "overworld/neighbours.h"
 
@@ -31,6 +34,20 @@ TEST_F(PauseMenu, ClosesAfterASaveButLeavesAloneAScreenOpenedInThatMoment) {
     step(4);
     // Otherwise the half-drawn cover of the log-off would stay over the world.
     EXPECT_EQ(drew_text(ui_text(241)), game.pause == PAUSE_LOG_OFF);
+}
+
+TEST_F(PauseMenu, NoRowLiesUnderATouchButton) {
+    edition.MOBILE = true;
+    ensure_touch_buttons(0);
+    press_key(MENU);
+    ASSERT_TRUE(touch_buttons_shown());
+    for (int row = DEVICE; row <= LOG_OFF; ++row) {
+        const Rect bar = pause_menu_row(row);
+        const Box area{bar.x, bar.y, bar.x + bar.width - 1, bar.y + bar.height - 1};
+        for (int kind = TOUCH_UP; kind <= TOUCH_PAD_TOGGLE; ++kind) {
+            EXPECT_FALSE(area.overlaps(touch_button_area(static_cast<TouchKind>(kind)))) << row << " " << kind;
+        }
+    }
 }
 
 TEST_F(PauseMenu, RemoteStorageNeedsASignal) {

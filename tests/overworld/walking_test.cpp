@@ -170,6 +170,29 @@ TEST_F(Walking, TheSixteenthGrassStepMeetsACreatureUnlessTheCrystalHums) {
     EXPECT_TRUE(exists<BattleTransition>());
 }
 
+TEST_F(Walking, TheGrassOverTheFeetDarkensWithTheNight) {
+    enter({"@\"\"\""});
+    walk(KEY_RIGHT);
+    // The blades at rest over the tile that the player stands on, in the picture.
+    const auto blades = [this] {
+        const Image& frame = paint();
+        const int scale = frame.height / SCREEN_HEIGHT;
+        const Point corner{player().x - view().x, player().y - view().y};
+        long sum = 0;
+        for (int y = (corner.y + TILE / 2) * scale; y < (corner.y + TILE) * scale; ++y) {
+            for (int x = corner.x * scale; x < (corner.x + TILE) * scale; ++x) {
+                const Pixel pixel = frame.row(y)[x];
+                sum += (pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF);
+            }
+        }
+        return sum;
+    };
+    game.night_time = 0;
+    const long by_day = blades();
+    game.night_time = 1;
+    EXPECT_LT(blades(), by_day * 0.9);
+}
+
 TEST_F(Walking, OnlyAnOpenWhirlpoolBites) {
     ADD_PLAYER_MONSTER(3, 5);
     game.area = 2;

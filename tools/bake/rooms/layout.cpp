@@ -17,6 +17,9 @@ constexpr Spot TREE_SIZE{2, 2};
 /// A battle on the map takes up a row of tiles, from one left of its anchor to two right of it.
 constexpr int BATTLE_ROW = 4;
 constexpr Spot BATTLE_DISTRICT{10, 8};
+/// Signs, counters and machines that are used from the tile beside them.
+const std::set<std::string> ANSWERING_KINDS = {"ObjectDialogue", "OpenPc",        "OpenShop",
+                                               "OpenFlight",     "TradeTerminal", "BattleTerminal"};
 
 bool all_of(Block block, const auto& holds) {
     for (Spot spot : block) {
@@ -120,23 +123,35 @@ private:
         }
     }
 
-    /// Behind something narrow that rises to cover most of a figure's body in the tile above it, whoever stood there
-    /// would be hidden but for the hair, and a follower would seem to sit on top of it. So nobody stands there, as
-    /// long as no way leads only through that tile, nothing was placed on it, and no door that may set the player
-    /// down there nor a thing that is talked to from there is beside it.
+    /// Behind something that rises over most of a figure's body in the tile above it, whoever stood there would be
+    /// hidden but for the head, and a follower would seem to sit on top of it. So nobody stands there, or where that
+    /// tile has to stay open, the prop gives way there and is drawn under the figure.
     void block_behind(const PlacedProp& placed) {
         const Prop& prop = *placed.look.prop;
-        if (placed.look.size.x != 1 || prop.walkable || prop.flat || prop.hung || prop.arch) return;
-        const Spot behind = placed.corner + NORTH;
-        if (!bounds_.contains(behind) || layout_.collision[behind] || !hides_a_body(placed.look)) return;
-        const auto in_the_way = [&](const Instance& instance) {
-            const Spot offset = instance.position - behind * TILE;
+        if (prop.walkable || prop.flat || prop.hung || prop.arch) return;
+        for (int column = 0; column < placed.look.size.x; ++column) {
+            const Spot behind = placed.corner + Spot{column, -1};
+            if (!bounds_.contains(behind) || layout_.collision[behind] || !hides_a_figure(placed.look, column))
+                continue;
+            if (must_stay_open(behind)) {
+                layout_.under_figures.emplace(placed.corner, behind);
+            } else {
+                layout_.collision[behind] = true;
+            }
+        }
+    }
+
+    /// When a way leads only through the tile, something was placed on it, a door sets the player down there or is
+    /// entered from there, or a thing is talked to from there.
+    bool must_stay_open(Spot spot) const {
+        const auto needs = [&](const Instance& instance) {
+            const Spot tile = instance.tile();
+            const bool beside = std::abs(tile.x - spot.x) + std::abs(tile.y - spot.y) == 1;
             const bool door = instance.kind.find("Door") != std::string::npos || instance.kind == "TeleportPrep";
-            const bool fixed = door || instance.kind == "ObjectDialogue";
-            return offset == Spot{} || (fixed && std::abs(offset.x) <= TILE && std::abs(offset.y) <= TILE);
+            return Block(tile, instance.scale).contains(spot) || (door && tile + instance.way_out == spot) ||
+                   (beside && (door || ANSWERING_KINDS.contains(instance.kind)));
         };
-        if (std::ranges::any_of(layout_.instances, in_the_way) || !closes_no_way(behind)) return;
-        layout_.collision[behind] = true;
+        return std::ranges::any_of(layout_.instances, needs) || !closes_no_way(spot);
     }
 
     /// Whether the open tiles round this one still meet each other without it. Beyond the map's edge, and on water, no
@@ -159,19 +174,25 @@ private:
         return ring_all_open || runs_with_a_side <= 1;
     }
 
-    bool hides_a_body(const PropLook& look) {
-        const auto [found, fresh] = hiding_.try_emplace(look);
+    /// Whether the column of the prop covers more than half the body of a figure in the tile above it. A figure
+    /// is drawn 6 pixels above its tile, and its head fills the top of the tile. Behind a thing wider than a tile,
+    /// as behind a tree, the body may go out of sight as long as the face shows; a narrow one that covers the body
+    /// looks as if the figure sat on it.
+    bool hides_a_figure(const PropLook& look, int column) {
+        const auto [found, fresh] = hiding_.try_emplace({look, column});
         if (!fresh) return found->second;
-        // A figure's body, from the shoulders down, in the tile above the prop's own.
-        constexpr int BODY_LEFT = 4, BODY_WIDTH = 8, BODY_TOP = 2;
+        constexpr int LEFT = 4, WIDTH = 8, FACE_TOP = 2, SHOULDERS = 9;
         const Image picture = paint_prop(library_, look, 0);
-        int covered = 0;
-        for (int y = BODY_TOP; y < TILE; ++y) {
-            for (int x = BODY_LEFT; x < BODY_LEFT + BODY_WIDTH; ++x) {
-                covered += picture.at(MARGIN_SIDE * TILE + x, (MARGIN_ABOVE - 1) * TILE + y).a != 0;
+        const auto covered = [&](int top, int bottom) {
+            int count = 0;
+            for (int y = top; y < bottom; ++y) {
+                for (int x = LEFT; x < LEFT + WIDTH; ++x) {
+                    count += picture.at((MARGIN_SIDE + column) * TILE + x, (MARGIN_ABOVE - 1) * TILE + y).a != 0;
+                }
             }
-        }
-        return found->second = 2 * covered > BODY_WIDTH * (TILE - BODY_TOP);
+            return 2 * count > WIDTH * (bottom - top);
+        };
+        return found->second = covered(SHOULDERS, TILE) && (look.size.x == 1 || covered(FACE_TOP, SHOULDERS));
     }
 
     void block_footprint(const PlacedProp& placed) {
@@ -275,7 +296,7 @@ private:
     /// Under a prop that a map placed.
     Grid<uint8_t> taken_;
     std::map<std::pair<const Theme*, std::string>, const Prop*> known_props_;
-    std::map<PropLook, bool> hiding_;
+    std::map<std::pair<PropLook, int>, bool> hiding_;
 };
 
 const std::set<std::string> STANDING_KINDS = {"Npc",  "Character", "Trainer",        "Pickups",     "BerryBush",

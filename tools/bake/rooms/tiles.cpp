@@ -91,7 +91,8 @@ private:
             const Spot spot = placed.corner + offset;
             if (!region_.contains(spot)) continue;
             // One walks behind what rises above a prop's own tiles. A figure is taller than the tile it stands on.
-            const bool hides = offset.y < 0 && (open(spot) || (offset.y < -1 && open(spot + SOUTH)));
+            const bool hides = offset.y < 0 && (open(spot) || (offset.y < -1 && open(spot + SOUTH))) &&
+                               !layout_.under_figures.contains({placed.corner, spot});
             (hides && !prop.flat && !prop.hung && (!prop.walkable || prop.arch) ? above_ : below_)[spot].push_back(
                 &piece);
         }
