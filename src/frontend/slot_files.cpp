@@ -106,9 +106,11 @@ std::optional<SavedGame> newer_twin(int slot, SavedGame& full, const std::option
     if (twin_counts == false || !file_exists(twin_file)) return std::nullopt;
     SavedGame twin{twin_file, Ini::load(twin_file)};
     const std::optional<double> twin_time = saved_play_time(twin.contents);
-    if (twin_counts && twin_time && *twin_time <= saved_play_time(full.contents).value_or(-1)) return std::nullopt;
-    // Without its play time or the slot's flag it cannot be compared, and may be the newer.
-    if (!twin_counts || !twin_time || !readable_game(twin.contents)) {
+    const double full_time = saved_play_time(full.contents).value_or(-1);
+    if (twin_counts && twin_time && *twin_time == full_time) return std::nullopt;
+    // Without its play time or the slot's flag it cannot be compared, and may be the newer. Nor does any save leave one
+    // with less play time than the slot file, which a full save deletes: a digit of its time was damaged.
+    if (!twin_counts || !twin_time || *twin_time < full_time || !readable_game(twin.contents)) {
         full.damaged_twin = twin_file;
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +129,24 @@ public:
         judge(tally, file + " missing", missing, twin ? *older : newer, twin ? std::nullopt : older);
     }
 
+    /// Every bit of every byte of each line from `from` on that starts with one of `keys`, in turn.
+    void damage_lines(Tally& tally, const Files& sound, const std::string& file, std::size_t from,
+                      std::initializer_list<std::string_view> keys, const Played& newer,
+                      const std::optional<Played>& older = std::nullopt) {
+        const std::string& text = sound.at(file);
+        for (std::size_t line = from; line < text.size(); line = text.find('\n', line) + 1) {
+            const std::string_view key = std::string_view(text).substr(line);
+            if (std::ranges::none_of(keys, [&](std::string_view wanted) { return key.starts_with(wanted); })) continue;
+            for (std::size_t at = line; at <= text.find('\n', line); ++at) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    Files damaged = sound;
+                    damaged[file][at] = static_cast<char>(text[at] ^ (1 << bit));
+                    judge(tally, fmt::format("{} byte {} bit {}", file, at, bit), damaged, newer, older);
+                }
+            }
+        }
+    }
+
     static void report(std::string_view what, const Tally& tally) {
         std::cout << fmt::format(
             "{}: {} refused, {} older game with a word, {} whole, {} with a value changed, {} wrong\n", what,
@@ -175,20 +194,9 @@ TEST_F(DamagedPlaythroughLong, TheLedgerIsRefusedOrLoadsWhole) {
     });
     if (!saved) GTEST_SKIP() << "no playthrough in " << playthrough_folder();
     const auto& [files, played] = *saved;
-    const std::string& text = files.at("save.sav");
     Tally tally;
     // Each line of the ledger, wherever the writer put it in the section.
-    for (std::size_t line = section_start(text, "OBC"); line < text.size(); line = text.find('\n', line) + 1) {
-        const std::string_view key = std::string_view(text).substr(line);
-        if (!key.starts_with("Ledger") && !key.starts_with("Used")) continue;
-        for (std::size_t at = line; at <= text.find('\n', line); ++at) {
-            for (int bit = 0; bit < 8; ++bit) {
-                Files damaged = files;
-                damaged["save.sav"][at] = static_cast<char>(text[at] ^ (1 << bit));
-                judge(tally, fmt::format("save.sav byte {} bit {}", at, bit), damaged, played);
-            }
-        }
-    }
+    damage_lines(tally, files, "save.sav", section_start(files.at("save.sav"), "OBC"), {"Ledger", "Used"}, played);
     report("the ledger of stage 40", tally);
     EXPECT_TRUE(tally.wrong.empty());
 }
@@ -219,6 +227,12 @@ TEST_F(DamagedPlaythroughLong, ANewerTwinLoadsWholeOrGivesWayWithAWord) {
                older);
     report("the twin's player section at stage 20", tally);
     EXPECT_TRUE(tally.wrong.empty());
+
+    // What says which game is the newer, to the last bit.
+    Tally time_tally;
+    damage_lines(time_tally, files, "save_autosave.sav", section_start(twin, "Player"), {"Time="}, newer, older);
+    report("the twin's play time at stage 20", time_tally);
+    EXPECT_TRUE(time_tally.wrong.empty());
 
     Tally record_tally;
     damage_all(record_tally, files, "world_save_autosave.sav", 0, files.at("world_save_autosave.sav").size(),

@@ -386,6 +386,8 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
         // It cannot be compared, and may well be the newer.
         whole_save("[Player]\nTime=3x53\nMoney=7\n"),
         whole_save("[Player]\nTime=-10\nMoney=7\n"),
+        // No save leaves a twin older than its slot file, since a full save deletes it: a digit of its time was lost.
+        whole_save("[Player]\nTime=8\nMoney=7\n"),
     };
     for (const std::string& twin : damaged_twins) {
         put_file("save_autosave1.sav", twin);
@@ -397,11 +399,6 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
         EXPECT_TRUE(disk.saved == files);
         EXPECT_EQ(summarize_slot(1).play_time, "0m");
     }
-
-    put_file("save_autosave1.sav", whole_save("[Player]\nTime=8\n[Mon0]\nMon_stat0=fox\n"));
-    platform.messages.clear();
-    ASSERT_TRUE(restart_and_load(1));
-    EXPECT_TRUE(platform.messages.empty()) << "an older twin would not have loaded anyway";
 
     // Without the slot's flag nobody knows whether the sound twin counts.
     put_file("save1.sav", whole_save("[Player]\nAutosave=on\nTime=9\nMoney=5\n"));
