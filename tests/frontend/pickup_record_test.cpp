@@ -101,6 +101,19 @@ TEST_F(PickupRecords, ATwinWithADamagedOrMissingRecordGivesWayToTheSlotFileWithO
     }
 }
 
+TEST_F(PickupRecords, AnAutosaveThatFoundNoWorkingRecordGoesWithTheWorldSave) {
+    play_until(5, TAKEN_IN_TOWN);
+    ASSERT_TRUE(save());
+    game.moni = 7;
+    game.gametime += 60;
+    disk.saved.erase(std::string(WORLD_WORKING_FILE));
+    autosave();
+    ASSERT_TRUE(file_exists(game_file(0, SaveKind::AUTO)));
+    std::vector<std::string> heard;
+    EXPECT_EQ(load_and_hear(heard), 7);
+    EXPECT_THAT(heard, ElementsAre());
+}
+
 TEST_F(PickupRecords, ASlotSavedBeforeAnyPickupHasNoneAndNeedsNone) {
     game.quest[QUEST_MAIN] = 3;
     ASSERT_TRUE(save());
