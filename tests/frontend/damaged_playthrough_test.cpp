@@ -85,6 +85,7 @@ public:
     }
 
     /// Loads the damaged files. `newer` is the game they hold, and `older` one that may stand in for it with a word.
+    /// Either may come with a word.
     void judge(Tally& tally, const std::string& kind, const Files& damaged, const Played& newer,
                const std::optional<Played>& older = std::nullopt) {
         use(damaged);
@@ -96,7 +97,8 @@ public:
             ++tally.refused;
         } else if (loaded && untouched && platform.messages.empty() && played == newer) {
             ++tally.whole;
-        } else if (loaded && untouched && platform.messages.size() == 1 && older && played == *older) {
+        } else if (loaded && untouched && platform.messages.size() == 1 &&
+                   (played == newer || (older && played == *older))) {
             ++tally.told;
         } else if (older && loaded && untouched && platform.messages.empty() && played.quest == newer.quest &&
                    played.record == newer.record) {
@@ -148,9 +150,8 @@ public:
     }
 
     static void report(std::string_view what, const Tally& tally) {
-        std::cout << fmt::format(
-            "{}: {} refused, {} older game with a word, {} whole, {} with a value changed, {} wrong\n", what,
-            tally.refused, tally.told, tally.whole, tally.changed, tally.wrong.size());
+        std::cout << fmt::format("{}: {} refused, {} with a word, {} whole, {} with a value changed, {} wrong\n", what,
+                                 tally.refused, tally.told, tally.whole, tally.changed, tally.wrong.size());
         for (std::size_t i = 0; i < std::min<std::size_t>(tally.wrong.size(), 20); ++i) {
             std::cout << "  wrong: " << tally.wrong[i] << '\n';
         }
@@ -239,6 +240,28 @@ TEST_F(DamagedPlaythroughLong, ANewerTwinLoadsWholeOrGivesWayWithAWord) {
                RECORD_STRIDE, newer, older);
     report("the twin's pick-up record at stage 20", record_tally);
     EXPECT_TRUE(record_tally.wrong.empty());
+}
+
+TEST_F(DamagedPlaythroughLong, ASaveCutShortIsRefusedOrLoadsWholeWhateverItsNoteHolds) {
+    const auto saved = saved_again("stage-40", [&] {
+        game.moni += 1;
+        const std::string record = *read_file(WORLD_WORKING_FILE);
+        const std::size_t available = record.find("Availability=\"1\"");
+        ASSERT_NE(available, record.npos);
+        put_file(std::string(WORLD_WORKING_FILE), std::string(record).replace(available, 16, "Availability=\"0\""));
+        // The settings, the note and the slot file are written, and the world save is not.
+        disk.recovers = false;
+        disk.changes_left = 3;
+        ASSERT_TRUE(save());
+        disk.changes_left.reset();
+        ASSERT_TRUE(file_exists(pending_file(0)));
+    });
+    if (!saved) GTEST_SKIP() << "no playthrough in " << playthrough_folder();
+    const auto& [files, newer] = *saved;
+    Tally tally;
+    damage_all(tally, files, pending_file(0), 0, files.at(pending_file(0)).size(), RECORD_STRIDE, newer);
+    report("the note of a save cut short at stage 40", tally);
+    EXPECT_TRUE(tally.wrong.empty());
 }
 
 }  // namespace
