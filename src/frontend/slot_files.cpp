@@ -109,7 +109,7 @@ std::optional<SavedGame> newer_twin(int slot, SavedGame& full, const std::option
     const double full_time = saved_play_time(full.contents).value_or(-1);
     if (twin_counts && twin_time && *twin_time == full_time) return std::nullopt;
     // Without its play time or the slot's flag it cannot be compared, and may be the newer. Nor does any save leave one
-    // with less play time than the slot file, which a full save deletes: a digit of its time was damaged.
+    // with less play time than the slot file, which a full save deletes: a digit of one of the times was damaged.
     if (!twin_counts || !twin_time || *twin_time < full_time || !readable_game(twin.contents)) {
         full.damaged_twin = twin_file;
         return std::nullopt;
