@@ -84,8 +84,10 @@ public:
         return files;
     }
 
+    /// Whether the game that the files hold may load with a word, as it does from the note of a save cut short.
+    bool newer_with_a_word = false;
+
     /// Loads the damaged files. `newer` is the game they hold, and `older` one that may stand in for it with a word.
-    /// Either may come with a word.
     void judge(Tally& tally, const std::string& kind, const Files& damaged, const Played& newer,
                const std::optional<Played>& older = std::nullopt) {
         use(damaged);
@@ -98,7 +100,7 @@ public:
         } else if (loaded && untouched && platform.messages.empty() && played == newer) {
             ++tally.whole;
         } else if (loaded && untouched && platform.messages.size() == 1 &&
-                   (played == newer || (older && played == *older))) {
+                   (older ? played == *older : newer_with_a_word && played == newer)) {
             ++tally.told;
         } else if (older && loaded && untouched && platform.messages.empty() && played.quest == newer.quest &&
                    played.record == newer.record) {
@@ -258,6 +260,7 @@ TEST_F(DamagedPlaythroughLong, ASaveCutShortIsRefusedOrLoadsWholeWhateverItsNote
     });
     if (!saved) GTEST_SKIP() << "no playthrough in " << playthrough_folder();
     const auto& [files, newer] = *saved;
+    newer_with_a_word = true;
     Tally tally;
     damage_all(tally, files, pending_file(0), 0, files.at(pending_file(0)).size(), RECORD_STRIDE, newer);
     report("the note of a save cut short at stage 40", tally);
