@@ -28,6 +28,7 @@ namespace {
 
 constexpr int UI_SAVE_DAMAGED = 731;
 constexpr int UI_AUTOSAVE_DAMAGED = 749;
+constexpr int UI_RECORD_RESTORED = 920;
 /// Leaves room to count on from it.
 constexpr int LAST_SCREENSHOT = 1'000'000'000;
 
@@ -106,6 +107,9 @@ bool restore_slot() {
     // next save would write that down.
     if (saved->registry && !write_file(WORLD_WORKING_FILE, *saved->registry)) show_message(ui_text(UI_SAVE_FAILED));
     if (saved->damaged_twin) show_message(fmt::format("{} ({})", ui_text(UI_AUTOSAVE_DAMAGED), *saved->damaged_twin));
+    if (saved->restored_record) {
+        show_message(fmt::format("{} ({})", ui_text(UI_RECORD_RESTORED), *saved->restored_record));
+    }
     return true;
 }
 

@@ -84,6 +84,13 @@ std::string record_mark(const std::optional<std::string>& record) {
     return record ? pickup_record_digest(*record) : "";
 }
 
+/// The world file, unless it already holds the note's record: a save cut short may not have got so far.
+std::optional<std::string> lacking_record(const std::string& world, const std::string& record) {
+    const auto text = read_file(world);
+    if (text && pickup_record_digest(*text) == pickup_record_digest(record)) return std::nullopt;
+    return world;
+}
+
 /// A game that does not name its record needs one that reads whole, and once the story has begun one at all: the
 /// first room has pick-ups.
 bool record_fits(const Ini& game, const Record& record) {
@@ -99,9 +106,11 @@ std::optional<SavedGame> newer_twin(int slot, SavedGame& full, const std::option
     if (twin_counts == false || !file_exists(twin_file)) return std::nullopt;
     SavedGame twin{twin_file, Ini::load(twin_file)};
     const std::optional<double> twin_time = saved_play_time(twin.contents);
-    if (twin_counts && twin_time && *twin_time <= saved_play_time(full.contents).value_or(-1)) return std::nullopt;
-    // Without its play time or the slot's flag it cannot be compared, and may be the newer.
-    if (!twin_counts || !twin_time || !readable_game(twin.contents)) {
+    const double full_time = saved_play_time(full.contents).value_or(-1);
+    if (twin_counts && twin_time && *twin_time == full_time) return std::nullopt;
+    // Without its play time or the slot's flag it cannot be compared, and may be the newer. Nor does any save leave one
+    // with less play time than the slot file, which a full save deletes: a digit of one of the times was damaged.
+    if (!twin_counts || !twin_time || *twin_time < full_time || !readable_game(twin.contents)) {
         full.damaged_twin = twin_file;
         return std::nullopt;
     }
@@ -116,6 +125,7 @@ std::optional<SavedGame> newer_twin(int slot, SavedGame& full, const std::option
         full.damaged_twin = record.file;
         return std::nullopt;
     }
+    if (pending && twin.registry) twin.restored_record = lacking_record(world_autosave_file(slot), *twin.registry);
     return twin;
 }
 
@@ -141,7 +151,10 @@ std::optional<SavedGame> newest_game(int slot) {
     if (pending && pending->kind == SaveKind::FULL) {
         // Any twin is older than this save, whatever its play time.
         full.registry = pending->registry;
-        if (full.registry) record = {pending_file(slot), full.registry};
+        if (full.registry) {
+            record = {pending_file(slot), full.registry};
+            full.restored_record = lacking_record(world_save_file(slot), *full.registry);
+        }
     } else if (std::optional<SavedGame> twin = newer_twin(slot, full, pending)) {
         return twin;
     }

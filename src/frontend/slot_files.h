@@ -32,6 +32,8 @@ struct SavedGame {
     std::optional<std::string> damaged_twin;
     /// The game's pick-up record, which is damaged or missing, so that the game cannot be played.
     std::optional<std::string> damaged_record;
+    /// The world file that lacks the record which a save cut short kept in its note, and which is taken from there.
+    std::optional<std::string> restored_record;
 };
 /// Nothing when the slot is empty. It changes no file.
 std::optional<SavedGame> newest_game(int slot);

@@ -56,6 +56,8 @@ constexpr TextBox BOXES[] = {
     {"ui", "344 345", MAIN, 220, 1, "{343} {}"},
     {"ui", "346", MAIN, 220, 3},
     {"ui", "347-350", MAIN, 240, 3},
+    // What the save folder's files came to, in the game's own message box, followed by the longest name of a file.
+    {"ui", "730 731 749 756 920", MAIN, 216, 6, "{} (world_save_autosave3.sav)"},
 
     // Battle
     {"ui", "0-3", SMALL, 70},

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,9 @@ public:
         return files;
     }
 
+    /// Whether the game that the files hold may load with a word, as it does from the note of a save cut short.
+    bool newer_with_a_word = false;
+
     /// Loads the damaged files. `newer` is the game they hold, and `older` one that may stand in for it with a word.
     void judge(Tally& tally, const std::string& kind, const Files& damaged, const Played& newer,
                const std::optional<Played>& older = std::nullopt) {
@@ -95,7 +99,8 @@ public:
             ++tally.refused;
         } else if (loaded && untouched && platform.messages.empty() && played == newer) {
             ++tally.whole;
-        } else if (loaded && untouched && platform.messages.size() == 1 && older && played == *older) {
+        } else if (loaded && untouched && platform.messages.size() == 1 &&
+                   (older ? played == *older : newer_with_a_word && played == newer)) {
             ++tally.told;
         } else if (older && loaded && untouched && platform.messages.empty() && played.quest == newer.quest &&
                    played.record == newer.record) {
@@ -128,10 +133,27 @@ public:
         judge(tally, file + " missing", missing, twin ? *older : newer, twin ? std::nullopt : older);
     }
 
+    /// Every bit of every byte of each line from `from` on that starts with one of `keys`, in turn.
+    void damage_lines(Tally& tally, const Files& sound, const std::string& file, std::size_t from,
+                      std::initializer_list<std::string_view> keys, const Played& newer,
+                      const std::optional<Played>& older = std::nullopt) {
+        const std::string& text = sound.at(file);
+        for (std::size_t line = from; line < text.size(); line = text.find('\n', line) + 1) {
+            const std::string_view key = std::string_view(text).substr(line);
+            if (std::ranges::none_of(keys, [&](std::string_view wanted) { return key.starts_with(wanted); })) continue;
+            for (std::size_t at = line; at <= text.find('\n', line); ++at) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    Files damaged = sound;
+                    damaged[file][at] = static_cast<char>(text[at] ^ (1 << bit));
+                    judge(tally, fmt::format("{} byte {} bit {}", file, at, bit), damaged, newer, older);
+                }
+            }
+        }
+    }
+
     static void report(std::string_view what, const Tally& tally) {
-        std::cout << fmt::format(
-            "{}: {} refused, {} older game with a word, {} whole, {} with a value changed, {} wrong\n", what,
-            tally.refused, tally.told, tally.whole, tally.changed, tally.wrong.size());
+        std::cout << fmt::format("{}: {} refused, {} with a word, {} whole, {} with a value changed, {} wrong\n", what,
+                                 tally.refused, tally.told, tally.whole, tally.changed, tally.wrong.size());
         for (std::size_t i = 0; i < std::min<std::size_t>(tally.wrong.size(), 20); ++i) {
             std::cout << "  wrong: " << tally.wrong[i] << '\n';
         }
@@ -175,20 +197,9 @@ TEST_F(DamagedPlaythroughLong, TheLedgerIsRefusedOrLoadsWhole) {
     });
     if (!saved) GTEST_SKIP() << "no playthrough in " << playthrough_folder();
     const auto& [files, played] = *saved;
-    const std::string& text = files.at("save.sav");
     Tally tally;
     // Each line of the ledger, wherever the writer put it in the section.
-    for (std::size_t line = section_start(text, "OBC"); line < text.size(); line = text.find('\n', line) + 1) {
-        const std::string_view key = std::string_view(text).substr(line);
-        if (!key.starts_with("Ledger") && !key.starts_with("Used")) continue;
-        for (std::size_t at = line; at <= text.find('\n', line); ++at) {
-            for (int bit = 0; bit < 8; ++bit) {
-                Files damaged = files;
-                damaged["save.sav"][at] = static_cast<char>(text[at] ^ (1 << bit));
-                judge(tally, fmt::format("save.sav byte {} bit {}", at, bit), damaged, played);
-            }
-        }
-    }
+    damage_lines(tally, files, "save.sav", section_start(files.at("save.sav"), "OBC"), {"Ledger", "Used"}, played);
     report("the ledger of stage 40", tally);
     EXPECT_TRUE(tally.wrong.empty());
 }
@@ -220,11 +231,40 @@ TEST_F(DamagedPlaythroughLong, ANewerTwinLoadsWholeOrGivesWayWithAWord) {
     report("the twin's player section at stage 20", tally);
     EXPECT_TRUE(tally.wrong.empty());
 
+    // What says which game is the newer, to the last bit.
+    Tally time_tally;
+    damage_lines(time_tally, files, "save_autosave.sav", section_start(twin, "Player"), {"Time="}, newer, older);
+    report("the twin's play time at stage 20", time_tally);
+    EXPECT_TRUE(time_tally.wrong.empty());
+
     Tally record_tally;
     damage_all(record_tally, files, "world_save_autosave.sav", 0, files.at("world_save_autosave.sav").size(),
                RECORD_STRIDE, newer, older);
     report("the twin's pick-up record at stage 20", record_tally);
     EXPECT_TRUE(record_tally.wrong.empty());
+}
+
+TEST_F(DamagedPlaythroughLong, ASaveCutShortIsRefusedOrLoadsWholeWhateverItsNoteHolds) {
+    const auto saved = saved_again("stage-40", [&] {
+        game.moni += 1;
+        const std::string record = *read_file(WORLD_WORKING_FILE);
+        const std::size_t available = record.find("Availability=\"1\"");
+        ASSERT_NE(available, record.npos);
+        put_file(std::string(WORLD_WORKING_FILE), std::string(record).replace(available, 16, "Availability=\"0\""));
+        // The settings, the note and the slot file are written, and the world save is not.
+        disk.recovers = false;
+        disk.changes_left = 3;
+        ASSERT_TRUE(save());
+        disk.changes_left.reset();
+        ASSERT_TRUE(file_exists(pending_file(0)));
+    });
+    if (!saved) GTEST_SKIP() << "no playthrough in " << playthrough_folder();
+    const auto& [files, newer] = *saved;
+    newer_with_a_word = true;
+    Tally tally;
+    damage_all(tally, files, pending_file(0), 0, files.at(pending_file(0)).size(), RECORD_STRIDE, newer);
+    report("the note of a save cut short at stage 40", tally);
+    EXPECT_TRUE(tally.wrong.empty());
 }
 
 }  // namespace

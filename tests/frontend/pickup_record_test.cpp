@@ -101,6 +101,19 @@ TEST_F(PickupRecords, ATwinWithADamagedOrMissingRecordGivesWayToTheSlotFileWithO
     }
 }
 
+TEST_F(PickupRecords, AnAutosaveThatFoundNoWorkingRecordGoesWithTheWorldSave) {
+    play_until(5, TAKEN_IN_TOWN);
+    ASSERT_TRUE(save());
+    game.moni = 7;
+    game.gametime += 60;
+    disk.saved.erase(std::string(WORLD_WORKING_FILE));
+    autosave();
+    ASSERT_TRUE(file_exists(game_file(0, SaveKind::AUTO)));
+    std::vector<std::string> heard;
+    EXPECT_EQ(load_and_hear(heard), 7);
+    EXPECT_THAT(heard, ElementsAre());
+}
+
 TEST_F(PickupRecords, ASlotSavedBeforeAnyPickupHasNoneAndNeedsNone) {
     game.quest[QUEST_MAIN] = 3;
     ASSERT_TRUE(save());
@@ -114,24 +127,57 @@ TEST_F(PickupRecords, ASlotSavedBeforeAnyPickupHasNoneAndNeedsNone) {
     EXPECT_THAT(heard, ElementsAre(HasSubstr("world_save.sav")));
 }
 
-TEST_F(PickupRecords, ASaveCutShortAfterItCountedBringsTheRecordOfItsNote) {
-    play_until(5, TAKEN_IN_TOWN);
-    ASSERT_TRUE(save());
-    play_until(7, two_rows());
-    // The settings, the note and the slot file are written, and the world save is not.
-    disk.recovers = false;
-    disk.changes_left = 3;
-    ASSERT_TRUE(save());
-    disk.changes_left.reset();
-    ASSERT_TRUE(file_exists(pending_file(0)));
+TEST_F(PickupRecords, ASaveCutShortAfterItCountedBringsTheRecordOfItsNoteWithAWord) {
+    for (const SaveKind kind : {SaveKind::FULL, SaveKind::AUTO}) {
+        SCOPED_TRACE(kind == SaveKind::AUTO ? "an autosave" : "a full save");
+        disk.saved.erase(game_file(0));
+        game.AUTOSAVE = true;
+        play_until(5, TAKEN_IN_TOWN);
+        ASSERT_TRUE(save());
+        play_until(7, two_rows());
+        // The settings, the note and the game's file are written, and its world file is not.
+        disk.recovers = false;
+        disk.changes_left = 3;
+        if (kind == SaveKind::FULL) {
+            ASSERT_TRUE(save());
+        } else {
+            autosave();
+        }
+        disk.changes_left.reset();
+        ASSERT_TRUE(file_exists(pending_file(0)));
 
-    for (const std::optional<std::string>& world_save :
-         {std::optional<std::string>(), std::optional<std::string>("")}) {
-        put_or_remove("world_save.sav", world_save);
+        const std::string world = kind == SaveKind::AUTO ? world_autosave_file(0) : world_save_file(0);
+        const struct {
+            const char* left;
+            std::optional<std::string> record;
+            bool told;
+        } cases[] = {
+            {"the last save's", read_file(world), true},
+            {"none", std::nullopt, true},
+            {"empty", "", true},
+            {"the note's own", two_rows(), false},
+        };
+        for (const auto& [left, record, told] : cases) {
+            SCOPED_TRACE(left);
+            put_or_remove(world, record);
+            std::vector<std::string> heard;
+            EXPECT_EQ(load_and_hear(heard), 7);
+            EXPECT_EQ(read_file(WORLD_WORKING_FILE), two_rows());
+            if (told) {
+                EXPECT_THAT(heard, ElementsAre(HasSubstr(world)));
+            } else {
+                EXPECT_THAT(heard, ElementsAre());
+            }
+        }
+
+        // The next save puts the note's record in its place, and there is nothing more to say.
+        put_or_remove(world, std::nullopt);
         std::vector<std::string> heard;
+        ASSERT_EQ(load_and_hear(heard), 7);
+        ASSERT_TRUE(save());
         EXPECT_EQ(load_and_hear(heard), 7);
-        EXPECT_EQ(read_file(WORLD_WORKING_FILE), two_rows());
-        EXPECT_TRUE(heard.empty()) << "the next save puts the note's record in its place";
+        EXPECT_THAT(heard, ElementsAre());
+        EXPECT_EQ(read_file(world_save_file(0)), two_rows());
     }
 }
 

@@ -377,8 +377,13 @@ TEST_F(DamagedSaves, AFileThatAnEditorStoredAnotherWayLoadsTheSameAndStays) {
 
 TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
     put_file("save1.sav", whole_save("[Player]\nAutosave=1\nTime=9\nMoney=5\n"));
-    put_file("world_save_autosave1.sav", "[rm_caves]\n");
+    put_file("world_save_autosave1.sav", std::string(TAKEN_IN_THE_CAVES));
     const std::string sound_twin = Ini::parse(whole_save("[Player]\nTime=10\nMoney=7\n")).to_text();
+    put_file("save_autosave1.sav", sound_twin);
+    ASSERT_TRUE(restart_and_load(1));
+    ASSERT_EQ(game.moni, 7) << "the sound twin, and the record that goes with it";
+    ASSERT_TRUE(platform.messages.empty());
+    disk.saved.erase(std::string(WORLD_WORKING_FILE));
     const std::string damaged_twins[] = {
         sound_twin.substr(0, sound_twin.size() / 2),
         std::string(64, '\0'),
@@ -386,6 +391,8 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
         // It cannot be compared, and may well be the newer.
         whole_save("[Player]\nTime=3x53\nMoney=7\n"),
         whole_save("[Player]\nTime=-10\nMoney=7\n"),
+        // No save leaves a twin older than its slot file, since a full save deletes it: a digit of its time was lost.
+        whole_save("[Player]\nTime=8\nMoney=7\n"),
     };
     for (const std::string& twin : damaged_twins) {
         put_file("save_autosave1.sav", twin);
@@ -393,15 +400,10 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
         platform.messages.clear();
         ASSERT_TRUE(restart_and_load(1));
         EXPECT_EQ(game.moni, 5);
-        EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save_autosave1.sav")));
+        EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("(save_autosave1.sav)")));
         EXPECT_TRUE(disk.saved == files);
         EXPECT_EQ(summarize_slot(1).play_time, "0m");
     }
-
-    put_file("save_autosave1.sav", whole_save("[Player]\nTime=8\n[Mon0]\nMon_stat0=fox\n"));
-    platform.messages.clear();
-    ASSERT_TRUE(restart_and_load(1));
-    EXPECT_TRUE(platform.messages.empty()) << "an older twin would not have loaded anyway";
 
     // Without the slot's flag nobody knows whether the sound twin counts.
     put_file("save1.sav", whole_save("[Player]\nAutosave=on\nTime=9\nMoney=5\n"));
@@ -409,7 +411,7 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
     platform.messages.clear();
     ASSERT_TRUE(restart_and_load(1));
     EXPECT_EQ(game.moni, 5);
-    EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("save_autosave1.sav")));
+    EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("(save_autosave1.sav)")));
 }
 
 TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndTheSlotHasAutosaveOn) {
