@@ -102,11 +102,19 @@ bool record_fits(const Ini& game, const Record& record) {
 /// its pick-ups, is noted in the slot file's game.
 std::optional<SavedGame> newer_twin(int slot, SavedGame& full, const std::optional<PendingSave>& pending) {
     const std::string twin_file = game_file(slot, SaveKind::AUTO);
-    const std::optional<bool> twin_counts = saved_autosave_flag(full.contents);
-    if (twin_counts == false || !file_exists(twin_file)) return std::nullopt;
+    if (!file_exists(twin_file)) return std::nullopt;
+    std::optional<bool> twin_counts = saved_autosave_flag(full.contents);
     SavedGame twin{twin_file, Ini::load(twin_file)};
     const std::optional<double> twin_time = saved_play_time(twin.contents);
     const double full_time = saved_play_time(full.contents).value_or(-1);
+    if (twin_counts == false) {
+        // Autosave was switched on after the last full save: only the twin says so. Without that twin the play since
+        // then would be lost; anything else beside a slot saved with autosave off is passed over, as before.
+        const bool switched_on = saved_autosave_flag(twin.contents) == true && twin_time && *twin_time > full_time &&
+                                 readable_game(twin.contents);
+        if (!switched_on) return std::nullopt;
+        twin_counts = true;
+    }
     if (twin_counts && twin_time && *twin_time == full_time) return std::nullopt;
     // Without its play time or the slot's flag it cannot be compared, and may be the newer. Nor does any save leave one
     // with less play time than the slot file, which a full save deletes: a digit of one of the times was damaged.

@@ -414,18 +414,27 @@ TEST_F(Saving, ADamagedNewerTwinGivesWayToTheSlotFileWithOneWord) {
     EXPECT_THAT(platform.messages, ElementsAre(HasSubstr("(save_autosave1.sav)")));
 }
 
-TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndTheSlotHasAutosaveOn) {
+TEST_F(Saving, TheTwinLoadsOnlyWhenItIsNewerAndAutosaveWasOn) {
     const struct {
-        const char* slot_keys;
+        const char *slot_keys, *twin_keys;
         bool twin_loads;
-    } cases[] = {{"Autosave=1\nTime=9", true}, {"Autosave=1\nTime=10", false}, {"Autosave=0\nTime=9", false}};
-    put_file("save_autosave1.sav", whole_save("[Player]\nTime=10\nMoney=7\n"));
+    } cases[] = {
+        {"Autosave=1\nTime=9", "Autosave=1\nTime=10", true},
+        {"Autosave=1\nTime=10", "Autosave=1\nTime=10", false},
+        // Saved with autosave off, then switched on and autosaved: that play is the newer game.
+        {"Autosave=0\nTime=9", "Autosave=1\nTime=10", true},
+        {"Autosave=0\nTime=9", "Autosave=0\nTime=10", false},
+        {"Autosave=0\nTime=10", "Autosave=1\nTime=10", false},
+    };
     put_file("world_save_autosave1.sav", std::string(TAKEN_IN_THE_CAVES));
-    for (const auto& [slot_keys, twin_loads] : cases) {
+    for (const auto& [slot_keys, twin_keys, twin_loads] : cases) {
         put_file("save1.sav", whole_save(std::string("[Player]\n") + slot_keys));
+        put_file("save_autosave1.sav", whole_save(std::string("[Player]\nMoney=7\n") + twin_keys));
+        platform.messages.clear();
         ASSERT_TRUE(restart_and_load(1));
-        EXPECT_EQ(game.moni == 7, twin_loads) << slot_keys;
-        EXPECT_EQ(file_exists(WORLD_WORKING_FILE), twin_loads) << slot_keys;
+        EXPECT_EQ(game.moni == 7, twin_loads) << slot_keys << " / " << twin_keys;
+        EXPECT_EQ(file_exists(WORLD_WORKING_FILE), twin_loads) << slot_keys << " / " << twin_keys;
+        EXPECT_TRUE(platform.messages.empty()) << slot_keys << " / " << twin_keys;
     }
 }
 
