@@ -13,7 +13,7 @@ void WindowFrame::begin(Size size) {
     strip_count_ = (size_.width + strip_width_ - 1) / strip_width_;
     painted_.assign(size_.height, 0);
     laid_.clear();
-    has_picture_ = false;
+    picture_ = nullptr;
 }
 
 void WindowFrame::lay(std::shared_ptr<const Image> pixels, PixelArea area) {
@@ -67,7 +67,7 @@ void WindowFrame::put_laid_where(const std::function<Strips(int)>& wanted) const
 }
 
 void WindowFrame::show_picture(const Image& picture, Rect to) {
-    if (has_picture_) {
+    if (picture_) {
         // A second picture goes over the first, which is then painted everywhere.
         image();
         stretch_opaque({&window_, {0, 0, size_.width, size_.height}}, picture, to);
@@ -75,12 +75,11 @@ void WindowFrame::show_picture(const Image& picture, Rect to) {
     }
     // What was laid before goes under the picture.
     put_all_laid();
-    picture_ = picture;
+    picture_ = &picture;
     to_ = to;
     covered_ = covered_pixels(to_, {0, 0, size_.width, size_.height});
-    has_picture_ = true;
     each_part([&](PixelArea part, bool painted) {
-        if (painted) stretch_opaque({&window_, part}, picture_, to_);
+        if (painted) stretch_opaque({&window_, part}, picture, to_);
     });
 }
 
@@ -126,8 +125,8 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
 }
 
 std::optional<int> WindowFrame::picture_row(int row) const {
-    if (!has_picture_ || covered_.empty() || row < covered_.top || row >= covered_.bottom) return std::nullopt;
-    return source_at(row, to_.y, to_.height, picture_.height);
+    if (!picture_ || covered_.empty() || row < covered_.top || row >= covered_.bottom) return std::nullopt;
+    return source_at(row, to_.y, to_.height, picture_->height);
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
