@@ -167,7 +167,16 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     if (!swap || surface->w != size.width || surface->h != size.height) return paint_surface_scaled(frame, *surface);
 
     const bool comparable = surface->pixels == shown_.pixels && shows_alike(frame);
-    const std::vector<WindowFrame::Strips> repaint = strips_to_repaint(frame, comparable);
+    // Per row of the picture, whether it differs from the one on show; all of them when that cannot be told.
+    std::vector<char> changed_rows(frame.picture() ? frame.picture()->height : 0, 1);
+    if (comparable) {
+        const Image& picture = *frame.picture();
+        for (int row = 0; row < picture.height; ++row) {
+            changed_rows[row] =
+                !std::equal(picture.row(row), picture.row(row) + picture.width, shown_.picture.row(row));
+        }
+    }
+    const std::vector<WindowFrame::Strips> repaint = strips_to_repaint(frame, comparable, changed_rows);
     // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
     std::vector<WindowFrame::Strips> drawn_over(size.height);
     for (int row = 0; row < size.height; ++row) drawn_over[row] = frame.drawn_over(row);
@@ -186,7 +195,7 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     SDL_UnlockSurface(surface);
 
     if (!comparable) shown_.frames_since_whole = 0;
-    remember_shown(frame, surface->pixels, std::move(drawn_over));
+    remember_shown(frame, surface->pixels, std::move(drawn_over), comparable ? &changed_rows : nullptr);
     if (!parts.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
@@ -211,16 +220,12 @@ bool SdlWindow::shows_alike(const WindowFrame& frame) {
            shown_.to == frame.picture_to() && ++shown_.frames_since_whole < FRAMES_BETWEEN_WHOLE;
 }
 
-std::vector<WindowFrame::Strips> SdlWindow::strips_to_repaint(const WindowFrame& frame, bool comparable) const {
+std::vector<WindowFrame::Strips> SdlWindow::strips_to_repaint(const WindowFrame& frame, bool comparable,
+                                                              const std::vector<char>& changed_rows) const {
     // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
     const Size size = frame.size();
     std::vector<WindowFrame::Strips> repaint(size.height, frame.all_strips());
     if (!comparable) return repaint;
-    const Image& picture = *frame.picture();
-    std::vector<char> changed_rows(picture.height);
-    for (int row = 0; row < picture.height; ++row) {
-        changed_rows[row] = !std::equal(picture.row(row), picture.row(row) + picture.width, shown_.picture.row(row));
-    }
     for (int row = 0; row < size.height; ++row) {
         const std::optional<int> from = frame.picture_row(row);
         if (!from || !changed_rows[*from]) repaint[row] = frame.drawn_over(row) | shown_.drawn_over[row];
@@ -238,11 +243,16 @@ std::vector<WindowFrame::Strips> SdlWindow::strips_to_repaint(const WindowFrame&
 }
 
 void SdlWindow::remember_shown(const WindowFrame& frame, const void* pixels,
-                               std::vector<WindowFrame::Strips> drawn_over) {
+                               std::vector<WindowFrame::Strips> drawn_over, const std::vector<char>* changed_rows) {
     shown_.pixels = pixels;
     shown_.size = frame.size();
     shown_.to = frame.picture_to();
-    if (const Image* picture = frame.picture()) {
+    if (const Image* picture = frame.picture(); picture && changed_rows) {
+        // The same size as the one on show: only the rows that changed are copied.
+        for (int row = 0; row < picture->height; ++row) {
+            if ((*changed_rows)[row]) std::copy_n(picture->row(row), picture->width, shown_.picture.row(row));
+        }
+    } else if (picture) {
         shown_.picture = *picture;
     } else {
         shown_.picture = {};

@@ -52,9 +52,12 @@ private:
     void paint_surface_scaled(const WindowFrame& frame, SDL_Surface& surface);
     /// Whether the window's surface shows the frame's picture at its place, so that rows can be compared.
     bool shows_alike(const WindowFrame& frame);
-    std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable) const;
-    /// With the strips that were drawn over before anything laid was put.
-    void remember_shown(const WindowFrame& frame, const void* pixels, std::vector<WindowFrame::Strips> drawn_over);
+    std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable,
+                                                       const std::vector<char>& changed_rows) const;
+    /// With the strips that were drawn over before anything laid was put. Given the rows of the picture that changed,
+    /// it takes only those from a picture of the same size.
+    void remember_shown(const WindowFrame& frame, const void* pixels, std::vector<WindowFrame::Strips> drawn_over,
+                        const std::vector<char>* changed_rows);
     void render(const WindowFrame& frame);
     /// One that holds pixels of that size, made anew when the size changes.
     SDL_Texture* texture(std::unique_ptr<SDL_Texture, Destroy>& texture, Size& made, Size size);
