@@ -263,6 +263,8 @@ void stretch_opaque(const Paintable& target, const Image& source, Rect to) {
 
 void fill_pixels(Pixel* onto, int count, Pixel pixel) { fill_row_with(onto, count, pixel); }
 
+void blend_pixels(Pixel* onto, const Pixel* from, int count) { copy_row(onto, from, count); }
+
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink) {
     if (glyph.width == 0 || glyph.height == 0 || to.width <= 0 || to.height <= 0) return;
     const PixelArea area = covered_pixels(to, target.clip);

@@ -130,18 +130,41 @@ std::optional<int> WindowFrame::picture_row(int row) const {
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
-    put_laid_over(area);
+    // What is laid where nothing else is drawn goes straight onto the enlarged picture there, with no copy between.
+    put_laid_where([](int) { return Strips{0}; });
     const auto of_row = [this](int row) { return painted_[row]; };
     each_part(std::max(area.top, 0), std::min(area.bottom, size_.height), of_row, [&](PixelArea part, bool painted) {
         part.left = std::max(part.left, area.left);
         part.right = std::min(part.right, area.right);
         if (part.empty()) return;
         Pixel* corner = onto + part.top * pitch + part.left;
-        if (!painted) return paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
+        if (!painted) {
+            paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
+            return lay_onto(onto, pitch, swap_red_blue, part);
+        }
         for (int row = part.top; row < part.bottom; ++row, corner += pitch) {
             copy_pixels(corner, window_.row(row) + part.left, part.width(), swap_red_blue);
         }
     });
+}
+
+void WindowFrame::lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const {
+    static std::vector<Pixel> swapped;
+    for (const Waiting& laid : laid_) {
+        const PixelArea area = laid.area;
+        const PixelArea both{std::max(area.left, part.left), std::max(area.top, part.top),
+                             std::min(area.right, part.right), std::min(area.bottom, part.bottom)};
+        if (laid.put || both.empty()) continue;
+        for (int row = both.top; row < both.bottom; ++row) {
+            const Pixel* from = laid.pixels->row(row - area.top) + (both.left - area.left);
+            if (swap_red_blue) {
+                swapped.resize(both.width());
+                copy_pixels(swapped.data(), from, both.width(), true);
+                from = swapped.data();
+            }
+            blend_pixels(onto + row * pitch + both.left, from, both.width());
+        }
+    }
 }
 
 }  // namespace vorlani

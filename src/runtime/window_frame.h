@@ -104,6 +104,8 @@ private:
     /// What is laid on the strips of the area's rows.
     void put_laid_over(PixelArea area) const;
     void paint_strips(int top, int bottom, Strips wanted) const;
+    /// What is laid and not yet put, over a part of the display that shows the enlarged picture.
+    void lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const;
 
     Size size_;
     int strip_width_ = 1, strip_count_ = 0;

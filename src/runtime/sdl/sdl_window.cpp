@@ -180,7 +180,6 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
     std::vector<WindowFrame::Strips> drawn_over(size.height);
     for (int row = 0; row < size.height; ++row) drawn_over[row] = frame.drawn_over(row);
-    frame.put_laid([&](int row) { return repaint[row]; });
     if (SDL_LockSurface(surface) != 0) return;
     std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);
