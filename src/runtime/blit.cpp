@@ -189,8 +189,11 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
     const bool side_by_side = std::adjacent_find(columns.begin(), columns.end(), [](int left, int right) {
                                   return right != left + 1;
                               }) == columns.end();
-    static std::vector<Pixel> laid;
+    // Enlarged, each source pixel is laid once, and then put wherever it shows.
+    const bool enlarged = !side_by_side && part.width() <= area.width();
+    static std::vector<Pixel> laid, laid_source;
     laid.resize(columns.size());
+    if (enlarged) laid_source.resize(part.width());
     int laid_row = -1;
     for (int y = area.top; y < area.bottom; ++y) {
         const int row = part.top + source_at(y, to.y, to.height, part.height());
@@ -198,6 +201,9 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
             const Pixel* from = source.row(row) + part.left;
             if (side_by_side) {
                 brush.lay_row(laid.data(), from + columns.front(), static_cast<int>(laid.size()));
+            } else if (enlarged) {
+                brush.lay_row(laid_source.data(), from, part.width());
+                for (std::size_t x = 0; x < columns.size(); ++x) laid[x] = laid_source[columns[x]];
             } else {
                 for (std::size_t x = 0; x < columns.size(); ++x) laid[x] = brush.laid(from[columns[x]]);
             }
