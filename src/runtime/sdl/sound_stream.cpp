@@ -110,7 +110,8 @@ bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t cl
         queue_next_part(buffer);
     }
     if (source_value(AL_BUFFERS_QUEUED) == 0) return false;
-    if (gain <= 0) {
+    // A file whose length is unknown cannot tell where its silence has got to.
+    if (gain <= 0 && length_ > 0) {
         fall_silent(clock);
         return true;
     }
