@@ -184,22 +184,32 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         return;
     }
     const std::vector<int>& columns = source_columns(area, to, part.width());
-    // Pixel for pixel, as a faded picture is, the row is made as laid_pixels() would and then blended in one go.
+    // A row is made as laid_pixels() would and then blended in one go; enlarged, the rows that show the same row of the
+    // source blend the same one.
     const bool side_by_side = std::adjacent_find(columns.begin(), columns.end(), [](int left, int right) {
                                   return right != left + 1;
                               }) == columns.end();
-    static std::vector<Pixel> laid;
-    if (side_by_side) laid.resize(columns.size());
+    // Enlarged, each source pixel is laid once, and then put wherever it shows.
+    const bool enlarged = !side_by_side && part.width() <= area.width();
+    static std::vector<Pixel> laid, laid_source;
+    laid.resize(columns.size());
+    if (enlarged) laid_source.resize(part.width());
+    int laid_row = -1;
     for (int y = area.top; y < area.bottom; ++y) {
-        const Pixel* from = source.row(part.top + source_at(y, to.y, to.height, part.height())) + part.left;
-        Pixel* onto = target.image->row(y) + area.left;
-        if (side_by_side) {
-            from += columns.front();
-            brush.lay_row(laid.data(), from, static_cast<int>(laid.size()));
-            copy_row(onto, laid.data(), area.width());
-            continue;
+        const int row = part.top + source_at(y, to.y, to.height, part.height());
+        if (row != laid_row) {
+            const Pixel* from = source.row(row) + part.left;
+            if (side_by_side) {
+                brush.lay_row(laid.data(), from + columns.front(), static_cast<int>(laid.size()));
+            } else if (enlarged) {
+                brush.lay_row(laid_source.data(), from, part.width());
+                for (std::size_t x = 0; x < columns.size(); ++x) laid[x] = laid_source[columns[x]];
+            } else {
+                for (std::size_t x = 0; x < columns.size(); ++x) laid[x] = brush.laid(from[columns[x]]);
+            }
+            laid_row = row;
         }
-        for (int column : columns) brush.paint(*onto++, from[column]);
+        copy_row(target.image->row(y) + area.left, laid.data(), area.width());
     }
 }
 
@@ -258,6 +268,8 @@ void stretch_opaque(const Paintable& target, const Image& source, Rect to) {
 }
 
 void fill_pixels(Pixel* onto, int count, Pixel pixel) { fill_row_with(onto, count, pixel); }
+
+void blend_pixels(Pixel* onto, const Pixel* from, int count) { copy_row(onto, from, count); }
 
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink) {
     if (glyph.width == 0 || glyph.height == 0 || to.width <= 0 || to.height <= 0) return;

@@ -74,6 +74,8 @@ void stretch_opaque(const Paintable& target, const Image& source, Rect to);
 Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, const Ink& ink);
 /// The same pixel all along a row.
 void fill_pixels(Pixel* onto, int count, Pixel pixel);
+/// Pixels made by laid_pixels() over a row, as blitting them pixel for pixel does.
+void blend_pixels(Pixel* onto, const Pixel* from, int count);
 /// Averages when it shrinks, which is what keeps the large fonts smooth.
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink);
 

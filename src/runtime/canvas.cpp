@@ -1,6 +1,7 @@
 #include "runtime/canvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "runtime/runtime.h"
 
@@ -28,10 +29,12 @@ void Canvas::begin_picture(Color background, bool with_pixels) {
     with_pixels_ = with_pixels;
     texts_so_far.clear();
     if (!with_pixels) return;
+    // Until now the picture is the one on show, which readers of the picture between frames expect.
+    if (std::exchange(turn_over_, false)) drawing_ = 1 - drawing_;
     const Size size{std::max(round(view.width), SCREEN_WIDTH) * detail,
                     std::max(round(view.height), SCREEN_HEIGHT) * detail};
-    clear(picture_, size, background);
-    Target& target = targets_.front() = whole(picture_);
+    clear(drawn(), size, background);
+    Target& target = targets_.front() = whole(drawn());
     target.xscale = size.width / view.width;
     target.yscale = size.height / view.height;
     // A view between two pixels would make neighbouring things shimmer against each other.
@@ -45,16 +48,16 @@ void Canvas::begin_window(Size size) {
     // Only what is drawn over the picture is painted here; the rest of the window is painted as it is shown.
     window_->begin(size);
     targets_.front() = {{&window_->canvas(), {0, 0, size.width, size.height}, window_.get()}};
-    if (automatic_picture) window_->show_picture(picture_, picture_area);
+    if (automatic_picture) window_->show_picture(drawn(), picture_area);
 }
 
 void Canvas::turn_picture() {
     // What the turned corners uncover is left black.
-    const Size size{picture_.width, picture_.height};
+    const Size size = drawn().size();
     clear(turned_, size, BLACK);
-    blit_turned(whole(turned_), picture_, {0, 0, size.width, size.height}, {0, 0, 1.0 * size.width, 1.0 * size.height},
+    blit_turned(whole(turned_), drawn(), {0, 0, size.width, size.height}, {0, 0, 1.0 * size.width, 1.0 * size.height},
                 {size.width / 2.0, size.height / 2.0}, view_angle, {});
-    std::swap(picture_, turned_);
+    std::swap(drawn(), turned_);
 }
 
 void Canvas::begin_gui() {
@@ -73,6 +76,7 @@ void Canvas::end_frame(bool finished) {
     std::swap(shown_texts_, texts_so_far);
     if (!with_pixels_) return;
     std::swap(shown_, window_);
+    turn_over_ = true;
     sprites.end_frame();
 }
 
@@ -106,9 +110,9 @@ void Canvas::stretch_picture(Rect to) {
     const bool whole_window =
         onto.on_demand == window_.get() && onto.clip == PixelArea{0, 0, window.width, window.height};
     if (whole_window) {
-        window_->show_picture(picture_, onto.place(to));
+        window_->show_picture(drawn(), onto.place(to));
     } else {
-        stretch_opaque(onto, picture_, onto.place(to));
+        stretch_opaque(onto, drawn(), onto.place(to));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,15 +64,21 @@ public:
     /// False outside the draw passes and in a frame without pixels, unless the target is a surface.
     bool painting() const { return targets_.back().image != nullptr; }
     const Target& target() const { return targets_.back(); }
-    const Image& picture() const { return picture_; }
+    const Image& picture() const { return pictures_[drawing_]; }
     const WindowFrame& shown_frame() const { return *shown_; }
     const std::vector<std::string>& shown_texts() const { return shown_texts_; }
 
 private:
     void turn_picture();
+    Image& drawn() { return pictures_[drawing_]; }
 
     std::vector<Target> targets_{1};
-    Image picture_{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}, turned_;
+    /// The frame on show keeps its picture, which is not copied, while the next is drawn on the other.
+    std::array<Image, 2> pictures_{Image{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE},
+                                   Image{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}};
+    int drawing_ = 0;
+    bool turn_over_ = false;
+    Image turned_;
     std::unique_ptr<WindowFrame> window_ = std::make_unique<WindowFrame>(), shown_ = std::make_unique<WindowFrame>();
     std::vector<std::string> shown_texts_;
     struct Laid {

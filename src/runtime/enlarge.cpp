@@ -46,6 +46,10 @@ WIDER_WHERE_IT_CAN void widen(Pixel* onto, const Pixel* from, int count, int sca
     }
 }
 
+WIDER_WHERE_IT_CAN void copy_swapping(Pixel* __restrict onto, const Pixel* __restrict from, int count) {
+    for (int x = 0; x < count; ++x) onto[x] = swapped_red_blue(from[x]);
+}
+
 }  // namespace
 
 void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Image* source, Rect to,
@@ -110,7 +114,7 @@ void paint_enlarged(Pixel* onto, std::ptrdiff_t pitch, PixelArea part, const Ima
 
 void copy_pixels(Pixel* onto, const Pixel* from, int count, bool swap_red_blue) {
     if (!swap_red_blue) return void(std::copy_n(from, count, onto));
-    for (int x = 0; x < count; ++x) onto[x] = swapped_red_blue(from[x]);
+    copy_swapping(onto, from, count);
 }
 
 }  // namespace vorlani

@@ -13,7 +13,7 @@ void WindowFrame::begin(Size size) {
     strip_count_ = (size_.width + strip_width_ - 1) / strip_width_;
     painted_.assign(size_.height, 0);
     laid_.clear();
-    has_picture_ = false;
+    picture_ = nullptr;
 }
 
 void WindowFrame::lay(std::shared_ptr<const Image> pixels, PixelArea area) {
@@ -67,7 +67,7 @@ void WindowFrame::put_laid_where(const std::function<Strips(int)>& wanted) const
 }
 
 void WindowFrame::show_picture(const Image& picture, Rect to) {
-    if (has_picture_) {
+    if (picture_) {
         // A second picture goes over the first, which is then painted everywhere.
         image();
         stretch_opaque({&window_, {0, 0, size_.width, size_.height}}, picture, to);
@@ -75,12 +75,11 @@ void WindowFrame::show_picture(const Image& picture, Rect to) {
     }
     // What was laid before goes under the picture.
     put_all_laid();
-    picture_ = picture;
+    picture_ = &picture;
     to_ = to;
     covered_ = covered_pixels(to_, {0, 0, size_.width, size_.height});
-    has_picture_ = true;
     each_part([&](PixelArea part, bool painted) {
-        if (painted) stretch_opaque({&window_, part}, picture_, to_);
+        if (painted) stretch_opaque({&window_, part}, picture, to_);
     });
 }
 
@@ -126,24 +125,47 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
 }
 
 std::optional<int> WindowFrame::picture_row(int row) const {
-    if (!has_picture_ || covered_.empty() || row < covered_.top || row >= covered_.bottom) return std::nullopt;
-    return source_at(row, to_.y, to_.height, picture_.height);
+    if (!picture_ || covered_.empty() || row < covered_.top || row >= covered_.bottom) return std::nullopt;
+    return source_at(row, to_.y, to_.height, picture_->height);
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
-    put_laid_over(area);
+    // What is laid where nothing else is drawn goes straight onto the enlarged picture there, with no copy between.
+    put_laid_where([](int) { return Strips{0}; });
     const auto of_row = [this](int row) { return painted_[row]; };
     each_part(std::max(area.top, 0), std::min(area.bottom, size_.height), of_row, [&](PixelArea part, bool painted) {
         part.left = std::max(part.left, area.left);
         part.right = std::min(part.right, area.right);
         if (part.empty()) return;
         Pixel* const corner = onto + part.top * pitch + part.left;
-        if (!painted) return paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
+        if (!painted) {
+            paint_enlarged(corner, pitch, part, picture(), to_, swap_red_blue);
+            return lay_onto(onto, pitch, swap_red_blue, part);
+        }
         // Each row's own pointer, as one stepped on past the last row would point outside the window.
         for (int row = 0; row < part.height(); ++row) {
             copy_pixels(corner + row * pitch, window_.row(part.top + row) + part.left, part.width(), swap_red_blue);
         }
     });
+}
+
+void WindowFrame::lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const {
+    static std::vector<Pixel> swapped;
+    for (const Waiting& laid : laid_) {
+        const PixelArea area = laid.area;
+        const PixelArea both{std::max(area.left, part.left), std::max(area.top, part.top),
+                             std::min(area.right, part.right), std::min(area.bottom, part.bottom)};
+        if (laid.put || both.empty()) continue;
+        for (int row = both.top; row < both.bottom; ++row) {
+            const Pixel* from = laid.pixels->row(row - area.top) + (both.left - area.left);
+            if (swap_red_blue) {
+                swapped.resize(both.width());
+                copy_pixels(swapped.data(), from, both.width(), true);
+                from = swapped.data();
+            }
+            blend_pixels(onto + row * pitch + both.left, from, both.width());
+        }
+    }
 }
 
 }  // namespace vorlani

@@ -17,7 +17,8 @@ class WindowFrame : public PaintedOnDemand {
 public:
     /// Black, with nothing painted.
     void begin(Size size);
-    /// The picture lies over `to`, in window pixels, on top of what is there.
+    /// The picture lies over `to`, in window pixels, on top of what is there. The first is not copied: it must stay as
+    /// it is for as long as the frame is painted or shown.
     void show_picture(const Image& picture, Rect to);
     /// A finished picture of the window's size.
     void show_image(const Image& image);
@@ -70,7 +71,7 @@ public:
     std::optional<int> picture_row(int row) const;
 
     /// For a display that enlarges by itself: the picture, where it goes, and the painted parts.
-    const Image* picture() const { return has_picture_ ? &picture_ : nullptr; }
+    const Image* picture() const { return picture_; }
     Rect picture_to() const { return to_; }
     const Pixel* painted_pixel(int x, int y) const { return window_.row(y) + x; }
     /// Calls `visit(area, painted)` for parts that together cover the frame once.
@@ -103,6 +104,8 @@ private:
     /// What is laid on the strips of the area's rows.
     void put_laid_over(PixelArea area) const;
     void paint_strips(int top, int bottom, Strips wanted) const;
+    /// What is laid and not yet put, over a part of the display that shows the enlarged picture.
+    void lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const;
 
     Size size_;
     int strip_width_ = 1, strip_count_ = 0;
@@ -113,11 +116,10 @@ private:
         bool put = false;
     };
     mutable std::vector<Waiting> laid_;
-    Image picture_;
+    const Image* picture_ = nullptr;
     Rect to_;
     /// The window's pixels that the picture covers.
     PixelArea covered_;
-    bool has_picture_ = false;
 };
 
 }  // namespace vorlani

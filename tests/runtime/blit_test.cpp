@@ -82,5 +82,31 @@ TEST(Blit, ALongRowBlendsAsItsShortStripsDo) {
     }
 }
 
+/// An enlarged picture, as a text box at the window's scale: each pixel is painted as blitting the one source pixel
+/// that lands on it would, whole rows and half-seen pixels over clear ones included.
+TEST(Blit, EnlargedPaintsEachPixelAsItsSourcePixelAlone) {
+    const Image source = mixed_picture({48, 9}, 2);
+    Image below = mixed_picture({260, 50}, 6);
+    // Clear pixels below too, where the colour goes on unmixed.
+    for (int x = 0; x < below.width; x += 3) below.row(x % below.height)[x] = 0;
+    const PixelArea clip{0, 0, 250, 48};
+    for (const Ink ink : {Ink{}, Ink{WHITE, 0.45}, Ink{0x40C0FF, 0.8}, Ink{0x102030, 0.7, true}}) {
+        for (const Rect to : {Rect{2, 1, 240, 45}, Rect{-3.5, 2.25, 250.5, 31}, Rect{245, 0, -240, 45}}) {
+            Image enlarged = below, one_by_one = below;
+            blit({&enlarged, clip}, source, {0, 0, source.width, source.height}, to, ink);
+            const PixelArea area = covered_pixels(to, clip);
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x) {
+                    const int column = source_at(x, to.x, to.width, source.width);
+                    const int row = source_at(y, to.y, to.height, source.height);
+                    blit({&one_by_one, clip}, source, {column, row, column + 1, row + 1}, {1.0 * x, 1.0 * y, 1, 1},
+                         ink);
+                }
+            }
+            EXPECT_EQ(enlarged.pixels, one_by_one.pixels) << to.x << ", " << to.y << " alpha " << ink.alpha;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorlani

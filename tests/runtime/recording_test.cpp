@@ -123,5 +123,23 @@ TEST_F(Recording, MuteSilencesMusicAndEffectsUntilItIsLifted) {
     EXPECT_NEAR(level(heard, HIGH), FULL, TOLERANCE);
 }
 
+TEST_F(Recording, ASoundWithNoGainGoesOnUnheardAndIsHeardAgainWhereItHasGotTo) {
+    sfx(HIGH_TUNE);
+    record(10);
+    sound_set_gain(HIGH_TUNE, 0);
+    EXPECT_NEAR(level(record(30), HIGH), 0, TOLERANCE);
+    sound_set_gain(HIGH_TUNE, sound_state.SOUND);
+    EXPECT_NEAR(level(record(15), HIGH), FULL, TOLERANCE);
+    // A second long, it ends where it would have ended heard all along.
+    record(8);
+    EXPECT_NEAR(level(record(), HIGH), 0, TOLERANCE);
+
+    play_low_tune_at_full_volume();
+    sound_set_gain(LOW_TUNE, 0);
+    record(50);
+    sound_set_gain(LOW_TUNE, sound_state.MUSIC);
+    EXPECT_NEAR(level(record(30), LOW), FULL, TOLERANCE);
+}
+
 }  // namespace
 }  // namespace vorlani

@@ -125,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
               {Kind::LAY, {80, 50, 40, 30}},
               {Kind::LAY, {115, 75, 30, 20}}}},
         Case{"laid_before_the_picture", {{Kind::LAY, {10, 10, 60, 20}}, {Kind::PICTURE, {0, 0, 200, 120}}}},
+        // Buttons alone in their strips go straight onto the enlarged picture, one of them across two pieces shown.
+        Case{"laid_alone_in_the_same_strips_on_other_rows",
+             {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
+              {Kind::LAY, {6, 8, 30, 20}},
+              {Kind::LAY, {14, 50, 30, 20}},
+              {Kind::LAY, {60, 30, 20, 20}},
+              {Kind::FILL, {150, 5, 20, 20}}}},
         Case{"laid_under_a_second_picture",
              {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::LAY, {40, 20, 60, 40}}, {Kind::PICTURE, {50, 20, 80, 45}}}},
         Case{"past_the_edges", {{Kind::PICTURE, {-40, -20, 280, 160}}, {Kind::FILL, {-10, 110, 300, 50}}}},

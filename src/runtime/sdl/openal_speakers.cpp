@@ -1,5 +1,7 @@
 #include "runtime/sdl/openal_speakers.h"
 
+#include <AL/alext.h>
+
 #include <chrono>
 #include <utility>
 
@@ -7,6 +9,21 @@ namespace vorlani {
 namespace {
 
 constexpr std::chrono::milliseconds PUMP_INTERVAL{10};
+
+/// How much sound the device has played, in nanoseconds; by the wall clock where it cannot say.
+std::int64_t device_clock(ALCdevice* device) {
+    static const auto get =
+        alcIsExtensionPresent(device, "ALC_SOFT_device_clock")
+            ? reinterpret_cast<LPALCGETINTEGER64VSOFT>(alcGetProcAddress(device, "alcGetInteger64vSOFT"))
+            : nullptr;
+    ALCint64SOFT clock = 0;
+    if (get) {
+        get(device, ALC_DEVICE_CLOCK_SOFT, 1, &clock);
+        return clock;
+    }
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -48,10 +65,11 @@ void OpenAlSpeakers::pump() {
     lock.unlock();
 
     std::erase_if(streams_, [&](const auto& stream) { return !wishes.contains(stream.first); });
+    const std::int64_t clock = device_clock(alcGetContextsDevice(context_));
     for (const auto& [voice, wish] : wishes) {
         if (!wish.adjusted) continue;
         SoundStream& stream = streams_.try_emplace(voice, wish.path, wish.loop).first->second;
-        if (!stream.update(wish.gain, wish.pitch, wish.paused)) stop(voice);
+        if (!stream.update(wish.gain, wish.pitch, wish.paused, clock)) stop(voice);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <AL/alext.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace vorlani {
@@ -10,12 +11,15 @@ namespace {
 
 /// About a tenth of a second of stereo.
 constexpr int BUFFER_BYTES = 16384;
+constexpr double NANOSECONDS = 1e9;
 
 }  // namespace
 
 SoundStream::SoundStream(const std::string& path, bool loop) : loop_(loop) {
     open_ = ov_fopen(path.c_str(), &file_) == 0;
     if (!open_) return;
+    rate_ = ov_info(&file_, -1)->rate;
+    length_ = static_cast<double>(std::max<ogg_int64_t>(ov_pcm_total(&file_, -1), 0));
     alGenSources(1, &source_);
     alGenBuffers(BUFFER_COUNT, buffers_.data());
     // Our stereo is already mixed, and is not to be placed in a room.
@@ -57,21 +61,65 @@ void SoundStream::queue_next_part(ALuint buffer) {
     alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, bytes.data(), filled,
                  static_cast<ALsizei>(info.rate));
     alSourceQueueBuffers(source_, 1, &buffer);
+    queued_.push_back(filled / static_cast<long>(sizeof(std::int16_t) * info.channels));
 }
 
-bool SoundStream::update(double gain, double pitch, bool paused) {
+double SoundStream::heard_position() const {
+    const double heard = first_queued_ + source_value(AL_SAMPLE_OFFSET);
+    return loop_ && length_ > 0 ? std::fmod(heard, length_) : heard;
+}
+
+void SoundStream::fall_silent(std::int64_t clock) {
+    position_ = heard_position();
+    clock_ = clock;
+    // Back to the start, where none of the buffers queued next counts as heard.
+    alSourceRewind(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    queued_.clear();
+    silent_ = true;
+}
+
+bool SoundStream::go_on_silently(double pitch, bool paused, std::int64_t clock) {
+    if (!paused) position_ += static_cast<double>(clock - clock_) / NANOSECONDS * static_cast<double>(rate_) * pitch;
+    clock_ = clock;
+    if (position_ < length_) return true;
+    if (!loop_ || length_ <= 0) return false;
+    position_ = std::fmod(position_, length_);
+    return true;
+}
+
+void SoundStream::wake() {
+    silent_ = false;
+    first_queued_ = std::floor(position_);
+    if (ov_pcm_seek(&file_, static_cast<ogg_int64_t>(first_queued_)) != 0) return;
+    for (ALuint buffer : buffers_) queue_next_part(buffer);
+}
+
+bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t clock) {
     if (!open_) return false;
+    if (silent_ && gain <= 0) return go_on_silently(pitch, paused, clock);
+    if (silent_) wake();
     // Asked first: a source that stops later still holds heard buffers, and starting it would play them again.
     const bool playing = source_value(AL_SOURCE_STATE) == AL_PLAYING;
     for (ALint heard = source_value(AL_BUFFERS_PROCESSED); heard > 0; --heard) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source_, 1, &buffer);
+        first_queued_ += static_cast<double>(queued_.front());
+        if (loop_ && first_queued_ >= length_ && length_ > 0) first_queued_ = std::fmod(first_queued_, length_);
+        queued_.pop_front();
         queue_next_part(buffer);
     }
     if (source_value(AL_BUFFERS_QUEUED) == 0) return false;
+    // A file whose length is unknown cannot tell where its silence has got to.
+    if (gain <= 0 && length_ > 0) {
+        fall_silent(clock);
+        return true;
+    }
 
-    alSourcef(source_, AL_GAIN, static_cast<ALfloat>(gain));
-    alSourcef(source_, AL_PITCH, static_cast<ALfloat>(pitch));
+    // Each change has the mixer work out the source's levels anew.
+    if (const auto wanted = static_cast<ALfloat>(gain); wanted != gain_) alSourcef(source_, AL_GAIN, gain_ = wanted);
+    if (const auto wanted = static_cast<ALfloat>(pitch); wanted != pitch_)
+        alSourcef(source_, AL_PITCH, pitch_ = wanted);
     if (paused && playing) alSourcePause(source_);
     if (!paused && !playing) alSourcePlay(source_);
     return true;

@@ -33,7 +33,16 @@ std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame
     // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
     drawn_over_.resize(frame.size().height);
     for (int row = 0; row < frame.size().height; ++row) drawn_over_[row] = frame.drawn_over(row);
-    return strips_to_repaint(frame, comparable);
+    changed_rows_.clear();
+    if (comparable) {
+        const Image& picture = *frame.picture();
+        changed_rows_.resize(picture.height);
+        for (int row = 0; row < picture.height; ++row) {
+            changed_rows_[row] =
+                !std::equal(picture.row(row), picture.row(row) + picture.width, shown_.picture.row(row));
+        }
+    }
+    return strips_to_repaint(frame);
 }
 
 bool SurfaceRepaint::shows_alike(const WindowFrame& frame) const {
@@ -42,19 +51,14 @@ bool SurfaceRepaint::shows_alike(const WindowFrame& frame) const {
            shown_.to == frame.picture_to();
 }
 
-std::vector<WindowFrame::Strips> SurfaceRepaint::strips_to_repaint(const WindowFrame& frame, bool comparable) const {
+std::vector<WindowFrame::Strips> SurfaceRepaint::strips_to_repaint(const WindowFrame& frame) const {
     // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
     const Size size = frame.size();
     std::vector<WindowFrame::Strips> repaint(size.height, frame.all_strips());
-    if (!comparable) return repaint;
-    const Image& picture = *frame.picture();
-    std::vector<char> changed_rows(picture.height);
-    for (int row = 0; row < picture.height; ++row) {
-        changed_rows[row] = !std::equal(picture.row(row), picture.row(row) + picture.width, shown_.picture.row(row));
-    }
+    if (changed_rows_.empty()) return repaint;
     for (int row = 0; row < size.height; ++row) {
         const std::optional<int> from = frame.picture_row(row);
-        if (!from || !changed_rows[*from]) repaint[row] = frame.drawn_over(row) | shown_.drawn_over[row];
+        if (!from || !changed_rows_[*from]) repaint[row] = frame.drawn_over(row) | shown_.drawn_over[row];
     }
     // What is laid the same as last time, such as the touch buttons, counts only where it goes over such a change.
     const std::vector<WindowFrame::Laid> laid = frame.laid();
@@ -73,7 +77,12 @@ void SurfaceRepaint::painted(const WindowFrame& frame, SDL_Surface& surface) {
     shown_.surface = identity(surface);
     shown_.size = frame.size();
     shown_.to = frame.picture_to();
-    if (const Image* picture = frame.picture()) {
+    if (const Image* picture = frame.picture(); picture && !changed_rows_.empty()) {
+        // The same size as the one on show: only the rows that changed are copied.
+        for (int row = 0; row < picture->height; ++row) {
+            if (changed_rows_[row]) std::copy_n(picture->row(row), picture->width, shown_.picture.row(row));
+        }
+    } else if (picture) {
         shown_.picture = *picture;
     } else {
         shown_.picture = {};

@@ -37,13 +37,15 @@ private:
     static Identity identity(const SDL_Surface& surface);
     /// Whether the surface shows the frame's picture at its place, so that rows can be compared.
     bool shows_alike(const WindowFrame& frame) const;
-    std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame, bool comparable) const;
+    std::vector<WindowFrame::Strips> strips_to_repaint(const WindowFrame& frame) const;
 
     /// Set by an event until a frame is chosen, which is then painted whole. SDL tells of an event on the thread that
     /// sees it, which on some systems is not the one that paints.
     std::atomic<bool> lost_ = false;
     /// The strips that the frame chosen for had drawn over before anything laid was put.
     std::vector<WindowFrame::Strips> drawn_over_;
+    /// Per row of the picture chosen for, whether it differs from the one on show; empty when that cannot be told.
+    std::vector<char> changed_rows_;
     /// What the surface shows, so that the next frame only repaints what has changed.
     struct Shown {
         Identity surface;
