@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/battle_fixture.h"
 #include "foundation/colors.h"
 #include "foundation/localization.h"
@@ -134,6 +136,54 @@ TEST_F(BattleScreens, KoreanFonts) {
     look("korean_moves", "x Dmg");
     press_key(KEY_TAB);
     look("korean_move_info");
+}
+
+/// Hangul nearly fills a row of the command menu: the rows must not run together, nor a label over its bar's edge.
+TEST_F(BattleScreens, KoreanCommandRowsKeepClearOfEachOtherAndOfTheirBar) {
+    set_language(LANG_KOREAN);
+    ADD_WILD_ENEMY_MONSTER(0, 5);
+    begin();
+    reach(BATTLE_COMMAND);
+    // The labels' column, clear of the icons and of the touch buttons, and a column of the bar beyond the labels.
+    constexpr int LABELS_LEFT = 178, LABELS_RIGHT = 212, BAR_COLUMN = 245, PANEL_TOP = 100;
+    constexpr Color BAR_EDGE = hex(0xFFD447);
+    for (int chosen = COMMAND_FIGHT; chosen <= COMMAND_RUN; ++chosen) {
+        battle().command = chosen;
+        step();
+        paint();
+        const Image& picture = game_picture();
+        // The first and last inked row of each label. A glyph is at most ten rows tall, and may have a gap inside.
+        constexpr int GLYPH_HEIGHT = 10;
+        std::vector<std::pair<int, int>> labels;
+        for (int y = PANEL_TOP; y < SCREEN_HEIGHT; ++y) {
+            const Pixel* row = picture.row(y);
+            const auto inked = [](Pixel p) { return (p & WHITE) == INK; };
+            // A row inked all along is the panel's edge.
+            const int ink = std::count_if(row + LABELS_LEFT, row + LABELS_RIGHT, inked);
+            if (ink == 0 || ink == LABELS_RIGHT - LABELS_LEFT) continue;
+            if (!labels.empty() && y - labels.back().first < GLYPH_HEIGHT)
+                labels.back().second = y;
+            else
+                labels.emplace_back(y, y);
+        }
+        ASSERT_EQ(labels.size(), COMMAND_COUNT) << "row " << chosen;
+        for (int row = 1; row < COMMAND_COUNT; ++row) {
+            EXPECT_GE(labels[row].first - labels[row - 1].second, 3) << "rows " << row - 1 << " and " << row;
+        }
+
+        const auto [ink_top, ink_bottom] = labels[chosen];
+        const auto colour = [&](int y) { return picture.row(y)[BAR_COLUMN] & WHITE; };
+        const auto fill = colour((ink_top + ink_bottom) / 2);
+        const auto on_bar = [&](int y) {
+            return y >= 0 && y < SCREEN_HEIGHT && (colour(y) == fill || colour(y) == BAR_EDGE);
+        };
+        int bar_top = ink_top, bar_bottom = ink_bottom;
+        while (on_bar(bar_top - 1)) --bar_top;
+        while (on_bar(bar_bottom + 1)) ++bar_bottom;
+        EXPECT_TRUE(on_bar(ink_top) && on_bar(ink_bottom)) << "row " << chosen;
+        EXPECT_LT(bar_top, ink_top) << "row " << chosen;
+        EXPECT_GT(bar_bottom, ink_bottom) << "row " << chosen;
+    }
 }
 
 TEST_F(BattleScreens, JapaneseNames) {

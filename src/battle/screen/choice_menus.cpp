@@ -21,14 +21,19 @@ namespace {
 constexpr Sprite spr_battle_pointer{"spr_battle_pointer"};
 constexpr Sprite spr_battle_row{"spr_battle_row"};
 
-constexpr int FRAME_FIRST_COMMAND = 2;
+/// The command panel's first frame, the baseline of its first row and the step between rows. Hangul stands nearly
+/// ten pixels tall: its rows lie a pixel further apart, so that they and the chosen row's bar keep some air.
+struct CommandRows {
+    int first_frame, first_baseline, step;
+};
+constexpr CommandRows LATIN_COMMANDS{2, 109, 10}, HANGUL_COMMANDS{6, 108, 11};
 constexpr int FRAME_MOVE_PANEL = 1;
 constexpr int FRAME_CURSOR_DOWN = 1, FRAME_CURSOR_CHOSEN = 4;
 enum TipFrame { TIP_STRONG, TIP_WEAK, TIP_NEUTRAL, TIP_INFO };
 
 /// Left of the command panel, which stands on the message box: a wider line would run on under it.
 constexpr Rect PROMPT_AREA{6, MESSAGE_TOP, MENU_LEFT - 12, SCREEN_HEIGHT - MESSAGE_TOP};
-constexpr int COMMAND_ROW = 10, CAPTAL_ROW = 11;
+constexpr int CAPTAL_ROW = 11;
 
 constexpr int GRID_LEFT = 62, MOVE_WIDTH = 97, MOVE_HEIGHT = 17;
 constexpr int DESCRIPTION_WIDTH = 134;
@@ -153,10 +158,12 @@ void draw_throw_prompt(const Painter& screen, int captal) {
 void draw_command_menu(const Battle& battle) {
     const Painter screen(battle);
     screen.write_centred(PROMPT_AREA, command_prompt(battle.mon(battle.attacking)), CREAM);
-    screen.sprite(0, 0, spr_battle, FRAME_FIRST_COMMAND + battle.command);
+    const CommandRows& rows = text_state.language == LANG_KOREAN ? HANGUL_COMMANDS : LATIN_COMMANDS;
+    screen.sprite(0, 0, spr_battle, rows.first_frame + battle.command);
     for (int row = 0; row < COMMAND_COUNT; ++row) {
         const int indent = row == battle.command ? 3 : 0;
-        screen.write(MENU_LEFT + 18 + indent, 109 + row * COMMAND_ROW, ui_text(LINE_FIRST_COMMAND + row), {FONT_SMALL});
+        screen.write(MENU_LEFT + 18 + indent, rows.first_baseline + row * rows.step, ui_text(LINE_FIRST_COMMAND + row),
+                     {FONT_SMALL});
     }
     if (battle.paired(SIDE_PLAYER)) {
         const Point head = above_figure(figure_centre(battle, battle.attacking));
