@@ -56,6 +56,7 @@ inline constexpr Sprite spr_friend_border{"spr_friend_border"};
 inline constexpr Sprite spr_gameover{"spr_gameover"};
 inline constexpr Sprite spr_grass{"spr_grass"};
 inline constexpr Sprite spr_grass_overlay{"spr_grass_overlay"};
+inline constexpr Sprite spr_grass_overlay_night{"spr_grass_overlay_night"};
 inline constexpr Sprite spr_great_fairies_2{"spr_great_fairies_2"};
 inline constexpr Sprite spr_great_fairies_3{"spr_great_fairies_3"};
 inline constexpr Sprite spr_great_fairies_5{"spr_great_fairies_5"};
