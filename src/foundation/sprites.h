@@ -106,6 +106,7 @@ inline constexpr Sprite spr_new_area{"spr_new_area"};
 inline constexpr Sprite spr_new_quest_notif{"spr_new_quest_notif"};
 inline constexpr Sprite spr_numbers{"spr_numbers"};
 inline constexpr Sprite spr_obstacles{"spr_obstacles"};
+inline constexpr Sprite spr_obstacles_night{"spr_obstacles_night"};
 inline constexpr Sprite spr_options{"spr_options"};
 inline constexpr Sprite spr_over_enemy{"spr_over_enemy"};
 inline constexpr Sprite spr_over_enemy_world{"spr_over_enemy_world"};

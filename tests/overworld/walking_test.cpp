@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "bake/image.h"
 #include "battle/entry.h"
 #include "foundation/button.h"
 #include "overworld/overworld_fixture.h"
@@ -174,31 +173,14 @@ TEST_F(Walking, TheSixteenthGrassStepMeetsACreatureUnlessTheCrystalHums) {
 TEST_F(Walking, TheGrassOverTheFeetDarkensWithTheNightAsTheGroundDoes) {
     enter({"@\"\"\""});
     walk(KEY_RIGHT);
-    // The lower half of the tile that the player stands on, in the picture: the figure's legs and the blades at rest.
-    const auto feet = [this] {
-        const Image& frame = paint();
-        const int scale = frame.height / SCREEN_HEIGHT;
-        const Point corner{player().x - view().x, player().y - view().y};
-        std::vector<Pixel> pixels;
-        for (int y = (corner.y + TILE / 2) * scale; y < (corner.y + TILE) * scale; ++y) {
-            for (int x = corner.x * scale; x < (corner.x + TILE) * scale; ++x) pixels.push_back(frame.row(y)[x]);
-        }
-        return pixels;
-    };
-    game.night_time = 0;
-    const std::vector<Pixel> by_day = feet();
-    game.night_time = 1;
-    const std::vector<Pixel> by_night = feet();
+    // The lower half of the tile that the player stands on: the figure's legs and the blades at rest.
+    const Point feet{player().x, player().y + TILE / 2};
+    const auto [by_day, by_night] = by_day_and_night({feet.x, feet.y, feet.x + TILE - 1, feet.y + TILE / 2 - 1});
     // The figure keeps its colours; the ground and the grass on it take those of the night tiles.
     int darkened = 0;
     for (std::size_t at = 0; at < by_day.size(); ++at) {
         if (by_night[at] == by_day[at]) continue;
-        const Pixel day = by_day[at];
-        const bake::Rgba night = bake::by_night(bake::rgb((day & 0xFF) << 16 | (day & 0xFF00) | (day >> 16 & 0xFF)));
-        const int channels[] = {night.r, night.g, night.b};
-        for (int channel = 0; channel < 3; ++channel) {
-            ASSERT_NEAR(by_night[at] >> (8 * channel) & 0xFF, channels[channel], 2) << "pixel " << at;
-        }
+        ASSERT_TRUE(as_the_night_tiles(by_day[at], by_night[at])) << "pixel " << at;
         ++darkened;
     }
     EXPECT_GT(darkened, std::ssize(by_day) / 4);
