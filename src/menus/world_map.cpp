@@ -27,7 +27,7 @@ constexpr int HINT_FRAMES = 200, HINT_FADE_FRAMES = 100;
 constexpr int CURSOR_SPEED = 2, FAST_CURSOR_SPEED = 4;
 constexpr int SECOND_REGION_LEFT = 48;
 constexpr Size FIGURE{20, 22};
-constexpr int HANGUL_LOWERED = 2;
+constexpr int TITLE_TOP = 6;
 
 enum class OpenedBy { DEVICE, MAP_KEY, ROOST };
 
@@ -99,11 +99,10 @@ void draw_player(double x, double y) {
 /// On a plate that is as wide as it needs to be.
 void draw_title(std::string_view title) {
     font(menu_font());
-    // Hangul stands taller than capitals, and its top strokes would run off the picture.
-    const int lowered = text_state.language == LANG_KOREAN ? HANGUL_LOWERED : 0;
+    // Low enough that Hangul, which stands taller than capitals, and the accents over capitals stay on the picture.
     const int half_width = text_width(title) / 2 + 7;
-    put_panel({SCREEN_WIDTH / 2.0 - half_width, -3, 2.0 * half_width + 1, 16.0 + lowered});
-    put_text(SCREEN_WIDTH / 2, 4 + lowered, title, {.ink = BLACK, .align = ALIGN_CENTER});
+    put_panel({SCREEN_WIDTH / 2.0 - half_width, -3, 2.0 * half_width + 1, 18});
+    put_text(SCREEN_WIDTH / 2, TITLE_TOP, title, {.ink = BLACK, .align = ALIGN_CENTER});
 }
 
 void draw_second_region() {

@@ -61,6 +61,15 @@ double night_darkness() {
     return game.palette == NONE && outdoors ? std::max(0.0, game.night_time) : 0;
 }
 
+void draw_darkening(const Entity& entity, Sprite night_look) {
+    const double night = night_darkness();
+    Look look{.xscale = entity.image_xscale, .yscale = entity.image_yscale, .alpha = entity.image_alpha};
+    if (night < 1) draw_sprite(entity.sprite_index, entity.image_index, entity.x, entity.y, look);
+    if (night <= 0) return;
+    look.alpha *= night;
+    draw_sprite(night_look, entity.image_index, entity.x, entity.y, look);
+}
+
 void ensure_night_overlay() {
     if (game.palette != NONE || exists<NightTime>()) return;
     create<NightTime>(0, 0, DEPTH_NIGHT_FLOORS);

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "data/constants.h"
-#include "foundation/colors.h"
 #include "overworld/bases.h"
 
 // What moves or is painted over a room without taking any input.
@@ -12,8 +11,9 @@ namespace vorlani {
 
 /// How far the night has darkened the tiles of this room: 0 by day, and where no night falls.
 double night_darkness();
-/// What the night makes of the colours of things drawn over the tiles, at full darkness.
-inline constexpr Color NIGHT_TINT = hex(0x6078B0);
+/// Draws the entity's sprite, and over it the same frame of its night look as far as the night has fallen, as the
+/// night tiles are drawn over the day's. For the things that belong to the scenery; figures keep their colours.
+void draw_darkening(const Entity& entity, Sprite night_look);
 
 /// Blends the night tiles over the layers behind it. There are two: one for the floors, one for what is overhead.
 class NightTime : public Entity {

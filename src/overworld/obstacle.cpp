@@ -3,6 +3,7 @@
 #include "data/game_state.h"
 #include "foundation/neighbours.h"
 #include "foundation/sound.h"
+#include "overworld/ambient.h"
 #include "overworld/camera.h"
 #include "overworld/figures.h"
 #include "runtime/draw.h"
@@ -70,7 +71,7 @@ void Obstacle::update() {
 }
 
 void Obstacle::draw() {
-    if (destroy_frame < destroyed_frame) Entity::draw();
+    if (destroy_frame < destroyed_frame) draw_darkening(*this, spr_obstacles_night);
     if (destructing) draw_break();
 }
 

@@ -170,12 +170,11 @@ void Player::draw_grass_overlay() {
     const Rect cell{0, kind * TILE, TILE, TILE};
     const bool near_target = std::abs((target_x + target_y) - (x + y)) < TILE / 2;
 
-    // The blades belong to the ground, and darken with it.
+    // The blades belong to the ground, and darken with it as its tiles do.
     const auto draw_blades = [&](int frame, double at_x, double at_y) {
-        draw_sprite_part(spr_grass_overlay, frame, cell, at_x, at_y);
         const double night = night_darkness();
-        if (night > 0)
-            draw_sprite_part(spr_grass_overlay, frame, cell, at_x, at_y, {.tint = NIGHT_TINT, .alpha = night});
+        if (night < 1) draw_sprite_part(spr_grass_overlay, frame, cell, at_x, at_y);
+        if (night > 0) draw_sprite_part(spr_grass_overlay_night, frame, cell, at_x, at_y, {.alpha = night});
     };
     // The corner that tells the kind can still be outside the grass.
     if (kind >= 0 && moving) draw_blades(grass, x, y);

@@ -83,18 +83,25 @@ TEST_F(MenuPicturesLong, MapsAndTutorial) {
     show("tutorial_page", {CONFIRM});
 }
 
-TEST_F(MenuPicturesLong, TheMapsBannerShowsHangulWhole) {
-    set_language(LANG_KOREAN);
-    press_keys({'M', CONFIRM});
-    step(20);
-    const Image& frame = paint();
-    const int scale = frame.height / SCREEN_HEIGHT;
-    // The banner's words are black, and nothing else at the top edge is.
-    for (int y = 0; y < scale; ++y) {
-        const Pixel* row = frame.row(y);
-        EXPECT_EQ(std::count(row, row + frame.width, OPAQUE | BLACK), 0) << "cut off at the top: " << y;
+/// Hangul stands taller than capitals, and accents rise above them.
+TEST_F(MenuPicturesLong, TheMapsBannerShowsItsWordsWholeInEveryLanguage) {
+    for (int language = LANG_ENGLISH; language <= LANG_GERMAN; ++language) {
+        set_language(language);
+        // The map opens on the side it was last turned to.
+        press_key('M');
+        if (game.worldmap_deets) press_key(CONFIRM);
+        step(20);
+        const Image& frame = paint();
+        const int scale = frame.height / SCREEN_HEIGHT;
+        // The banner's words are black, and nothing else at the top edge is.
+        for (int y = 0; y < scale; ++y) {
+            const Pixel* row = frame.row(y);
+            EXPECT_EQ(std::count(row, row + frame.width, OPAQUE | BLACK), 0)
+                << "cut off at the top: " << y << " in language " << language;
+        }
+        EXPECT_TRUE(drew_text(ui_text(301))) << language;
+        close_menus();
     }
-    EXPECT_TRUE(drew_text(ui_text(301)));
 }
 
 /// A box drops the lines that it has no room for, and has least room between the touch buttons.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/image.h"
 #include "data/game_state.h"
 #include "data/globals.h"
 #include "data/new_monsters.h"
@@ -73,6 +74,33 @@ public:
     void read_page() {
         step(LONGEST_TYPING);
         confirm();
+    }
+    /// The pixels of a box of the room as the picture shows it, by day and at the dead of night.
+    std::pair<std::vector<Pixel>, std::vector<Pixel>> by_day_and_night(Box area) {
+        const auto pixels = [&] {
+            const Image& frame = paint();
+            const int scale = frame.height / SCREEN_HEIGHT;
+            std::vector<Pixel> shown;
+            for (int y = (area.top - view().y) * scale; y < (area.bottom + 1 - view().y) * scale; ++y) {
+                for (int x = (area.left - view().x) * scale; x < (area.right + 1 - view().x) * scale; ++x) {
+                    shown.push_back(frame.row(y)[x]);
+                }
+            }
+            return shown;
+        };
+        game.night_time = 0;
+        std::vector<Pixel> day = pixels();
+        game.night_time = 1;
+        return {std::move(day), pixels()};
+    }
+    /// Whether the night gave the pixel the colour that the night tiles give its colour by day.
+    static bool as_the_night_tiles(Pixel day, Pixel night) {
+        const bake::Rgba dark = bake::by_night(bake::rgb((day & 0xFF) << 16 | (day & 0xFF00) | (day >> 16 & 0xFF)));
+        const int channels[] = {dark.r, dark.g, dark.b};
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(static_cast<int>(night >> (8 * channel) & 0xFF) - channels[channel]) > 2) return false;
+        }
+        return true;
     }
     void write_text_file(const std::string& name, const std::string& bytes) {
         platform.memory_files.saved["Localization/english_" + name] = bytes;

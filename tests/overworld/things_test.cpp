@@ -19,6 +19,22 @@ namespace {
 
 using Things = OverworldFixture;
 
+TEST_F(Things, ATreeInTheWayDarkensWithTheNightAsTheTilesAroundIt) {
+    // It stands in front of the player's feet, and its crown rises over them.
+    enter(FIELD, [] { place<Obstacle>(2, 3, [](Obstacle& tree) { tree.image_index = Obstacle::SMALL_TREE; }); });
+    const Obstacle& tree = *first<Obstacle>();
+    const auto [by_day, by_night] = by_day_and_night({tree.x, tree.y, tree.x + TILE - 1, tree.y + TILE - 1});
+    int painted = 0;
+    for (std::size_t at = 0; at < by_day.size(); ++at) {
+        // This room has no floor: the empty black, and the tree's shadow on it, stay as they are.
+        const Pixel day = by_day[at];
+        if ((day & 0xFF) + (day >> 8 & 0xFF) + (day >> 16 & 0xFF) < 3 * 0x20) continue;
+        ASSERT_TRUE(as_the_night_tiles(day, by_night[at])) << "pixel " << at;
+        ++painted;
+    }
+    EXPECT_GT(painted, std::ssize(by_day) / 4);
+}
+
 TEST_F(Things, AnObstacleOnlyBreaksWithItsOwnTool) {
     inv_giveitem(ITEM_HATCHET);
     enter(FIELD, [] { place<Obstacle>(2, 3, [](Obstacle& rock) { rock.image_index = Obstacle::CRACKED_ROCK; }); });

@@ -170,27 +170,20 @@ TEST_F(Walking, TheSixteenthGrassStepMeetsACreatureUnlessTheCrystalHums) {
     EXPECT_TRUE(exists<BattleTransition>());
 }
 
-TEST_F(Walking, TheGrassOverTheFeetDarkensWithTheNight) {
+TEST_F(Walking, TheGrassOverTheFeetDarkensWithTheNightAsTheGroundDoes) {
     enter({"@\"\"\""});
     walk(KEY_RIGHT);
-    // The blades at rest over the tile that the player stands on, in the picture.
-    const auto blades = [this] {
-        const Image& frame = paint();
-        const int scale = frame.height / SCREEN_HEIGHT;
-        const Point corner{player().x - view().x, player().y - view().y};
-        long sum = 0;
-        for (int y = (corner.y + TILE / 2) * scale; y < (corner.y + TILE) * scale; ++y) {
-            for (int x = corner.x * scale; x < (corner.x + TILE) * scale; ++x) {
-                const Pixel pixel = frame.row(y)[x];
-                sum += (pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF);
-            }
-        }
-        return sum;
-    };
-    game.night_time = 0;
-    const long by_day = blades();
-    game.night_time = 1;
-    EXPECT_LT(blades(), by_day * 0.9);
+    // The lower half of the tile that the player stands on: the figure's legs and the blades at rest.
+    const Point feet{player().x, player().y + TILE / 2};
+    const auto [by_day, by_night] = by_day_and_night({feet.x, feet.y, feet.x + TILE - 1, feet.y + TILE / 2 - 1});
+    // The figure keeps its colours; the ground and the grass on it take those of the night tiles.
+    int darkened = 0;
+    for (std::size_t at = 0; at < by_day.size(); ++at) {
+        if (by_night[at] == by_day[at]) continue;
+        ASSERT_TRUE(as_the_night_tiles(by_day[at], by_night[at])) << "pixel " << at;
+        ++darkened;
+    }
+    EXPECT_GT(darkened, std::ssize(by_day) / 4);
 }
 
 TEST_F(Walking, OnlyAnOpenWhirlpoolBites) {

@@ -2,9 +2,26 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include "bake/source.h"
 
 namespace vorlani::bake {
+
+Rgba by_night(Rgba colour) {
+    const auto channel = [](double value) { return static_cast<uint8_t>(std::min(value, 255.0)); };
+    const int grey = (3 * colour.r + 6 * colour.g + colour.b) / 10;
+    if (colour.a == GLOWING) {
+        // Glass shows the lamp behind it; what has a light of its own keeps it.
+        const bool is_glass = colour.b > colour.r && colour.g > colour.r && colour.b > colour.g;
+        return is_glass ? Rgba{255, channel(grey * 0.6 + 100), channel(grey * 0.7), 255}
+                        : Rgba{colour.r, colour.g, colour.b, 255};
+    }
+    // Night tiles are drawn over the day's, whose shadows are there already.
+    if (colour.a < GLOWING) return {};
+    return {channel(colour.r * 0.32 + grey * 0.10 + 8), channel(colour.g * 0.40 + grey * 0.09 + 10),
+            channel(colour.b * 0.46 + grey * 0.17 + 40), 255};
+}
 
 void Image::blend(int x, int y, Rgba colour) {
     if (colour.a == 0 || !contains(x, y)) return;

@@ -20,6 +20,11 @@ constexpr Rgba rgb(uint32_t rrggbb, uint8_t alpha = 255) {
 
 /// The colour of every outline in the game.
 constexpr Rgba INK = rgb(0x2E222F);
+/// The alpha that marks a pixel as lit at night. It is opaque in the baked sheets.
+constexpr uint8_t GLOWING = 254;
+
+/// What the night makes of a colour: dark and blue, but for what glows. Drops what is partly see-through.
+Rgba by_night(Rgba colour);
 
 struct Image {
     int width = 0;

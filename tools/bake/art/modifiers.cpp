@@ -117,6 +117,15 @@ void dither(Layer& layer, Words& in) {
     }
 }
 
+/// As the night tiles: a sprite drawn over the tiles takes it on by the night's darkness.
+void night(Layer& layer, Words&) {
+    each_pixel(layer, [](Rgba pixel) {
+        Rgba dark = by_night({pixel.r, pixel.g, pixel.b, 255});
+        dark.a = pixel.a;
+        return dark;
+    });
+}
+
 void cut(Layer& layer, Words& in) {
     const int width = in.size(), height = in.size();
     std::vector<Image> cells;
@@ -161,6 +170,7 @@ const std::map<std::string_view, void (*)(Layer&, Words&)> MODIFIERS = {
     {"hue", hue},
     {"alpha", alpha},
     {"dither", dither},
+    {"night", night},
     {"cut", cut},
     {"pick", pick},
     {"behind", set_mode<Layer::BEHIND>},

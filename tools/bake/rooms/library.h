@@ -25,9 +25,6 @@ struct Theme {
     Rgba colour(std::string word, const Line& line = {}) const;
 };
 
-/// The alpha that marks a pixel as lit at night. It is opaque in the baked sheets.
-constexpr uint8_t GLOWING = 254;
-
 /// Below zero a shade, leaning to violet; above zero a light, leaning to yellow.
 Rgba toned(Rgba colour, double steps);
 

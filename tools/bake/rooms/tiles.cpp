@@ -132,21 +132,6 @@ private:
 
 int brightness(Rgba colour) { return (3 * colour.r + 6 * colour.g + colour.b) / 10; }
 
-Rgba by_night(Rgba colour) {
-    const auto channel = [](double value) { return static_cast<uint8_t>(std::min(value, 255.0)); };
-    const int grey = brightness(colour);
-    if (colour.a == GLOWING) {
-        // Glass shows the lamp behind it; what has a light of its own keeps it.
-        const bool is_glass = colour.b > colour.r && colour.g > colour.r && colour.b > colour.g;
-        return is_glass ? Rgba{255, channel(grey * 0.6 + 100), channel(grey * 0.7), 255}
-                        : Rgba{colour.r, colour.g, colour.b, 255};
-    }
-    // Night tiles are drawn over the day's, whose shadows are there already.
-    if (colour.a < GLOWING) return {};
-    return {channel(colour.r * 0.32 + grey * 0.10 + 8), channel(colour.g * 0.40 + grey * 0.09 + 10),
-            channel(colour.b * 0.46 + grey * 0.17 + 40), 255};
-}
-
 Rgba in_four_tones(Rgba colour) {
     constexpr std::array TONES{INK, rgb(0x73738F), rgb(0xAEB0C8), rgb(0xF4F4F8)};
     const int grey = brightness(colour);
