@@ -193,6 +193,12 @@ TEST_F(MapTest, WhereTheTileBehindMustStayOpenTheTallPropIsDrawnUnderTheFigure) 
     const TiledRoom room = cut_tiles(library(), corridor, corridor.cells.bounds());
     EXPECT_THAT(rows(room.above_player), ElementsAre(".....", ".....", "....."));
     EXPECT_NE(room.above_floor[Spot(2, 1)], 0);
+    // Behind a shelf or a house, whoever walks there is out of sight, as behind any building; never on its roof.
+    const Layout behind_a_shelf = lay_out_room("room 6x3 meadow\n|xxxxxx\n|......\n|xxggxx\ng bookshelf\n");
+    EXPECT_THAT(rows(behind_a_shelf.collision), ElementsAre("######", "......", "######"));
+    const TiledRoom shelved = cut_tiles(library(), behind_a_shelf, behind_a_shelf.cells.bounds());
+    EXPECT_NE(shelved.above_player[Spot(2, 1)], 0);
+    EXPECT_NE(shelved.above_player[Spot(3, 1)], 0);
 }
 
 TEST(Scenery, EveryPropAndEveryThemeCanBePainted) {

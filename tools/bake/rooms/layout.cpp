@@ -125,7 +125,7 @@ private:
 
     /// Behind something that rises over most of a figure's body in the tile above it, whoever stood there would be
     /// hidden but for the head, and a follower would seem to sit on top of it. So nobody stands there, or where that
-    /// tile has to stay open, the prop gives way there and is drawn under the figure.
+    /// tile has to stay open, a prop a tile wide gives way there and is drawn under the figure.
     void block_behind(const PlacedProp& placed) {
         const Prop& prop = *placed.look.prop;
         if (prop.walkable || prop.flat || prop.hung || prop.arch) return;
@@ -134,7 +134,9 @@ private:
             if (!bounds_.contains(behind) || layout_.collision[behind] || !hides_a_figure(placed.look, column))
                 continue;
             if (must_stay_open(behind)) {
-                layout_.under_figures.emplace(placed.corner, behind);
+                // Someone walking behind a building or a shelf is out of sight, as anyone would expect; drawn over
+                // it, they would stand on its roof.
+                if (placed.look.size.x == 1) layout_.under_figures.emplace(placed.corner, behind);
             } else {
                 layout_.collision[behind] = true;
             }

@@ -8,7 +8,7 @@
 namespace vorlani::bake {
 namespace {
 
-constexpr int VERSION = 7;
+constexpr int VERSION = 8;
 /// The tiles of one screen lie all over a large sheet, and the game reads whole bands.
 constexpr int BAND_ROWS = 2 * TILE;
 constexpr double TILE_FPS = 2.5;
