@@ -98,6 +98,8 @@ void SoundStream::wake() {
 bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t clock) {
     if (!open_) return false;
     if (silent_ && gain <= 0) return go_on_silently(pitch, paused, clock);
+    // Heard again from where it has got to by now, not where it was at the last silent look.
+    if (silent_ && !go_on_silently(pitch, paused, clock)) return false;
     if (silent_) wake();
     // Asked first: a source that stops later still holds heard buffers, and starting it would play them again.
     const bool playing = source_value(AL_SOURCE_STATE) == AL_PLAYING;
