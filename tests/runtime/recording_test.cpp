@@ -174,7 +174,7 @@ TEST_F(Recording, MusicAtNoGainComesBackInStepWithWhereItWouldHaveBeenHeard) {
         const Samples after = record(30);
         EXPECT_NEAR(level(after, MIDDLE), FULL, TOLERANCE) << frames;
         const double off = std::remainder(phase(after, MIDDLE, after_at) - before, 1.0);
-        EXPECT_NEAR(off, 0, 0.02) << "a turn is " << RATE / MIDDLE << " samples, after " << frames << " frames";
+        EXPECT_NEAR(off, 0, 0.005) << "a turn is " << RATE / MIDDLE << " samples, after " << frames << " frames";
     }
 }
 

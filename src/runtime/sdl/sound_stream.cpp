@@ -90,7 +90,9 @@ bool SoundStream::go_on_silently(double pitch, bool paused, std::int64_t clock) 
 
 void SoundStream::wake() {
     silent_ = false;
-    first_queued_ = std::floor(position_);
+    // The clock counts whole nanoseconds, which leave a frame's worth of samples a hair short of whole.
+    first_queued_ = std::round(position_);
+    if (loop_ && first_queued_ >= length_) first_queued_ = 0;
     if (ov_pcm_seek(&file_, static_cast<ogg_int64_t>(first_queued_)) != 0) return;
     for (ALuint buffer : buffers_) queue_next_part(buffer);
 }
