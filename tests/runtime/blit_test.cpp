@@ -82,16 +82,17 @@ TEST(Blit, ALongRowBlendsAsItsShortStripsDo) {
     }
 }
 
-/// An enlarged picture, as a text box at the window's scale: each pixel is painted as blitting the one source pixel
-/// that lands on it would, whole rows and half-seen pixels over clear ones included.
-TEST(Blit, EnlargedPaintsEachPixelAsItsSourcePixelAlone) {
+/// An enlarged picture, as a text box at the window's scale, or a shrunk one: each pixel is painted as blitting the one
+/// source pixel that lands on it would, whole rows and half-seen pixels over clear ones included.
+TEST(Blit, ScaledPaintsEachPixelAsItsSourcePixelAlone) {
     const Image source = mixed_picture({48, 9}, 2);
     Image below = mixed_picture({260, 50}, 6);
     // Clear pixels below too, where the colour goes on unmixed.
     for (int x = 0; x < below.width; x += 3) below.row(x % below.height)[x] = 0;
     const PixelArea clip{0, 0, 250, 48};
     for (const Ink ink : {Ink{}, Ink{WHITE, 0.45}, Ink{0x40C0FF, 0.8}, Ink{0x102030, 0.7, true}}) {
-        for (const Rect to : {Rect{2, 1, 240, 45}, Rect{-3.5, 2.25, 250.5, 31}, Rect{245, 0, -240, 45}}) {
+        for (const Rect to : {Rect{2, 1, 240, 45}, Rect{-3.5, 2.25, 250.5, 31}, Rect{245, 0, -240, 45},
+                              Rect{3, 4, 30, 5.5}, Rect{40, 4, -31.5, 7}}) {
             Image enlarged = below, one_by_one = below;
             blit({&enlarged, clip}, source, {0, 0, source.width, source.height}, to, ink);
             const PixelArea area = covered_pixels(to, clip);

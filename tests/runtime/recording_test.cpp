@@ -18,6 +18,9 @@ constexpr int RATE = 44100;
 constexpr int SAMPLES_PER_FRAME = RATE / FRAMES_PER_SECOND;
 constexpr double LOW = 480, HIGH = 1200;
 constexpr Sound LOW_TUNE{"snd_low"}, HIGH_TUNE{"snd_high"};
+/// A loop of a whole number of waves that are not a whole number to a frame, so that where it is heard shows.
+constexpr double MIDDLE = 500;
+constexpr Sound MIDDLE_TUNE{"snd_middle"};
 /// The tones are at half of full scale, and both volumes start at 0.4.
 constexpr double FULL = 0.5 * 0.4;
 constexpr double TOLERANCE = FULL / 20;
@@ -33,12 +36,23 @@ double level(const Samples& samples, double hertz) {
     return 2 * std::abs(sum) / static_cast<double>(samples.size());
 }
 
+/// Where in its wave one frequency is, in turns, at the first of the samples, which was the `first` recorded.
+double phase(const Samples& samples, double hertz, long first) {
+    std::complex<double> sum;
+    for (int i = 0; i < std::ssize(samples); ++i) {
+        sum +=
+            1.0 * samples[i] * std::polar(1.0, -2 * std::numbers::pi * hertz * static_cast<double>(first + i) / RATE);
+    }
+    return std::arg(sum) / (2 * std::numbers::pi);
+}
+
 class Recording : public AssetFixture {
 public:
     Recording() {
         sound_state = {};
         add_tone(LOW_TUNE, LOW, 0.25);
         add_tone(HIGH_TUNE, HIGH, 1);
+        add_tone(MIDDLE_TUNE, MIDDLE, 0.25);
         const ALCint format[] = {ALC_FREQUENCY,  RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                  ALC_FLOAT_SOFT, 0};
         auto speakers = std::make_unique<OpenAlSpeakers>(alcCreateContext(device_, format));
@@ -56,6 +70,7 @@ public:
             float stereo[SAMPLES_PER_FRAME][2];
             alcRenderSamplesSOFT(device_, stereo, SAMPLES_PER_FRAME);
             for (const auto& pair : stereo) left.push_back(pair[0]);
+            recorded += SAMPLES_PER_FRAME;
         }
         return left;
     }
@@ -64,6 +79,9 @@ public:
         change_bgm(LOW_TUNE);
         record(180);
     }
+
+    /// Samples recorded so far.
+    long recorded = 0;
 
 private:
     ALCdevice* device_ = alcLoopbackOpenDeviceSOFT(nullptr);
@@ -139,6 +157,25 @@ TEST_F(Recording, ASoundWithNoGainGoesOnUnheardAndIsHeardAgainWhereItHasGotTo) {
     record(50);
     sound_set_gain(LOW_TUNE, sound_state.MUSIC);
     EXPECT_NEAR(level(record(30), LOW), FULL, TOLERANCE);
+}
+
+TEST_F(Recording, MusicAtNoGainComesBackInStepWithWhereItWouldHaveBeenHeard) {
+    change_bgm(MIDDLE_TUNE);
+    record(180);
+    const long before_at = recorded;
+    const double before = phase(record(30), MIDDLE, before_at);
+    // Silent over many loops and a part of one, and then over less than one.
+    for (const int frames : {47, 4}) {
+        sound_set_gain(MIDDLE_TUNE, 0);
+        record(frames);
+        sound_set_gain(MIDDLE_TUNE, sound_state.MUSIC);
+        record(3);
+        const long after_at = recorded;
+        const Samples after = record(30);
+        EXPECT_NEAR(level(after, MIDDLE), FULL, TOLERANCE) << frames;
+        const double off = std::remainder(phase(after, MIDDLE, after_at) - before, 1.0);
+        EXPECT_NEAR(off, 0, 0.005) << "a turn is " << RATE / MIDDLE << " samples, after " << frames << " frames";
+    }
 }
 
 }  // namespace

@@ -90,7 +90,9 @@ bool SoundStream::go_on_silently(double pitch, bool paused, std::int64_t clock) 
 
 void SoundStream::wake() {
     silent_ = false;
-    first_queued_ = std::floor(position_);
+    // The clock counts whole nanoseconds, which leave a frame's worth of samples a hair short of whole.
+    first_queued_ = std::round(position_);
+    if (loop_ && first_queued_ >= length_) first_queued_ = 0;
     if (ov_pcm_seek(&file_, static_cast<ogg_int64_t>(first_queued_)) != 0) return;
     for (ALuint buffer : buffers_) queue_next_part(buffer);
 }
@@ -98,6 +100,8 @@ void SoundStream::wake() {
 bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t clock) {
     if (!open_) return false;
     if (silent_ && gain <= 0) return go_on_silently(pitch, paused, clock);
+    // Heard again from where it has got to by now, not where it was at the last silent look.
+    if (silent_ && !go_on_silently(pitch, paused, clock)) return false;
     if (silent_) wake();
     // Asked first: a source that stops later still holds heard buffers, and starting it would play them again.
     const bool playing = source_value(AL_SOURCE_STATE) == AL_PLAYING;
