@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 #include "runtime/wider_loops.h"
 
@@ -51,8 +50,6 @@ public:
         : tint_(ink.tint), alpha_(alpha_byte(ink.alpha)), silhouette_(ink.silhouette), plain_(ink.plain()) {}
 
     bool invisible() const { return alpha_ == 0; }
-    /// Whether a solid source pixel stays solid.
-    bool keeps_solid() const { return alpha_ == FULL; }
     bool plain() const { return plain_; }
 
     void paint(Pixel& below, Pixel source) const {
@@ -81,87 +78,6 @@ private:
     unsigned alpha_;
     bool silhouette_, plain_;
 };
-
-/// All the bits set in any of the pixels, and those set in all of them.
-WIDER_WHERE_IT_CAN Pixel any_of_row(const Pixel* from, int count) {
-    Pixel any = 0;
-    for (int x = 0; x < count; ++x) any |= from[x];
-    return any;
-}
-
-WIDER_WHERE_IT_CAN Pixel all_of_row(const Pixel* from, int count) {
-    Pixel all = ~Pixel{0};
-    for (int x = 0; x < count; ++x) all &= from[x];
-    return all;
-}
-
-/// Of the pixels from `low` on whose source pixels are `sources`, those whose source lies from `first` up to `last`.
-std::pair<int, int> showing(int low, const std::vector<int>& sources, int first, int last) {
-    int from = low + static_cast<int>(sources.size()), to = low;
-    for (int at = 0; at < static_cast<int>(sources.size()); ++at) {
-        if (sources[at] < first || sources[at] >= last) continue;
-        from = std::min(from, low + at);
-        to = low + at + 1;
-    }
-    return {from, to};
-}
-
-/// Has the target make its pixels only where the part, drawn over `to`, leaves them not quite as they are, and not
-/// where solid pixels are about to cover them whole: band by band of the part's rows that are clear beyond the same
-/// columns and solid between the same, as a box's rows under its top edge are.
-void make_pixels_under(const Paintable& target, const Image& source, PixelArea part, Rect to, PixelArea area,
-                       const Brush& brush) {
-    struct Band {
-        int top, bottom, left, right, solid_left, solid_right;
-    };
-    std::optional<Band> band;
-    // The source row of each of the area's rows, and the source column of each of its columns.
-    std::vector<int> rows(area.height()), columns(area.width());
-    for (int y = area.top; y < area.bottom; ++y) {
-        rows[y - area.top] = part.top + source_at(y, to.y, to.height, part.height());
-    }
-    for (int x = area.left; x < area.right; ++x) {
-        columns[x - area.left] = part.left + source_at(x, to.x, to.width, part.width());
-    }
-    const auto make = [&] {
-        if (!band || band->right <= band->left) return;
-        const auto [top, bottom] = showing(area.top, rows, band->top, band->bottom);
-        const auto across = [&](int first, int last) { return showing(area.left, columns, first, last); };
-        const auto [left, right] = across(band->left, band->right);
-        const auto [solid_left, solid_right] = brush.keeps_solid() && band->solid_right > band->solid_left
-                                                   ? across(band->solid_left, band->solid_right)
-                                                   : std::pair{0, 0};
-        target.about_to_paint({left, top, right, bottom}, {solid_left, top, solid_right, bottom});
-    };
-    for (int row = part.top; row < part.bottom; ++row) {
-        const Pixel* from = source.row(row);
-        // Most rows are like the one above: clear beyond the band's columns, and solid where it is.
-        const auto clear = [&](int left, int right) {
-            return left >= right || any_of_row(from + left, right - left) >> 24 == 0;
-        };
-        if (band && clear(part.left, band->left) && clear(band->right, part.right) &&
-            (band->solid_right <= band->solid_left ||
-             all_of_row(from + band->solid_left, band->solid_right - band->solid_left) >= OPAQUE)) {
-            band->bottom = row + 1;
-            continue;
-        }
-        Band mine{row, row + 1, part.right, part.left, 0, 0};
-        for (int x = part.left; x < part.right;) {
-            if (from[x] >> 24 == 0) {
-                ++x;
-                continue;
-            }
-            mine.left = std::min(mine.left, x);
-            const int start = x;
-            while (x < part.right && from[x] >= OPAQUE) ++x;
-            if (x - start > mine.solid_right - mine.solid_left) mine.solid_left = start, mine.solid_right = x;
-            mine.right = std::max(mine.right, x += x == start);
-        }
-        make();
-        band = mine;
-    }
-    make();
-}
 
 /// Nearly all drawing is this: pixel for pixel, and each one either solid or clear. The first loop is vectorised, and
 /// so is the last: blend() without its branches, which the touch buttons, half seen through, need on every pixel.
@@ -255,8 +171,8 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
     const PixelArea area = covered_pixels(to, target.clip);
     const Brush brush(ink);
     if (area.empty() || part.empty() || brush.invisible()) return;
+    target.about_to_paint(area);
     if (brush.plain() && to.width == part.width() && to.height == part.height()) {
-        target.about_to_paint(area);
         const int left = part.left + source_at(area.left, to.x, to.width, part.width());
         const int top = part.top + source_at(area.top, to.y, to.height, part.height());
         const int width = std::min(area.width(), part.right - left);
@@ -267,14 +183,9 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         }
         return;
     }
-    if (target.on_demand) {
-        make_pixels_under(target, source, part, to, area, brush);
-    } else {
-        target.about_to_paint(area);
-    }
     const std::vector<int>& columns = source_columns(area, to, part.width());
-    // A row is made as laid_pixels() would and then blended in one go; enlarged, the rows that
-    // show the same row of the source blend the same one.
+    // A row is made as laid_pixels() would and then blended in one go; enlarged, the rows that show the same row of the
+    // source blend the same one.
     const bool side_by_side = std::adjacent_find(columns.begin(), columns.end(), [](int left, int right) {
                                   return right != left + 1;
                               }) == columns.end();

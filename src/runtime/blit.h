@@ -26,9 +26,8 @@ struct PixelArea {
 /// An image whose pixels are made only when something is drawn on them; until then it knows what they would be.
 class PaintedOnDemand {
 public:
-    /// Makes the pixels of the area what they would be, before they are drawn on; those of `hidden`, which solid
-    /// pixels are about to cover whole, may be left as they are.
-    virtual void make_pixels(PixelArea area, PixelArea hidden) = 0;
+    /// Makes the pixels of the area what they would be, before they are drawn on.
+    virtual void make_pixels(PixelArea area) = 0;
 
 protected:
     ~PaintedOnDemand() = default;
@@ -40,8 +39,8 @@ struct Paintable {
     PixelArea clip;
     PaintedOnDemand* on_demand = nullptr;
 
-    void about_to_paint(PixelArea area, PixelArea hidden = {}) const {
-        if (on_demand && !area.empty()) on_demand->make_pixels(area, hidden);
+    void about_to_paint(PixelArea area) const {
+        if (on_demand && !area.empty()) on_demand->make_pixels(area);
     }
 };
 

@@ -103,26 +103,9 @@ void WindowFrame::put_laid_over(PixelArea area) const {
     put_laid_where([&](int row) { return row >= area.top && row < area.bottom ? across : 0; });
 }
 
-void WindowFrame::make_pixels(PixelArea area, PixelArea hidden) {
+void WindowFrame::make_pixels(PixelArea area) {
     put_laid_over(area);
-    const int top = std::max(area.top, 0), bottom = std::min(area.bottom, size_.height);
-    const Strips wanted = strips(area.left, area.right);
-    // Strips that solid pixels cover whole are only taken as painted: enlarging the picture there would be lost.
-    const Strips covered = hidden.empty() ? 0 : strips_within(hidden.left, hidden.right) & wanted;
-    const int covered_top = std::clamp(hidden.top, top, bottom),
-              covered_bottom = std::clamp(hidden.bottom, top, bottom);
-    if (!covered || covered_top >= covered_bottom) return paint_strips(top, bottom, wanted);
-    paint_strips(top, covered_top, wanted);
-    paint_strips(covered_top, covered_bottom, wanted & ~covered);
-    for (int row = covered_top; row < covered_bottom; ++row) painted_[row] |= covered;
-    paint_strips(covered_bottom, bottom, wanted);
-}
-
-WindowFrame::Strips WindowFrame::strips_within(int left, int right) const {
-    const int first = (std::max(left, 0) + strip_width_ - 1) / strip_width_;
-    // The last strip may be narrower, and ends with the window.
-    const int end = right >= size_.width ? strip_count_ : std::max(right, 0) / strip_width_;
-    return end > first ? strips(first * strip_width_, std::min(end * strip_width_, size_.width)) : 0;
+    paint_strips(std::max(area.top, 0), std::min(area.bottom, size_.height), strips(area.left, area.right));
 }
 
 const Image& WindowFrame::image() const {

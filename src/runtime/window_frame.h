@@ -44,7 +44,7 @@ public:
         put_laid_where([this](int) { return all_strips(); });
     }
 
-    void make_pixels(PixelArea area, PixelArea hidden) override;
+    void make_pixels(PixelArea area) override;
 
     Size size() const { return size_; }
     /// The image to draw on. Its pixels are right only where they are painted.
@@ -104,8 +104,6 @@ private:
     /// What is laid on the strips of the area's rows.
     void put_laid_over(PixelArea area) const;
     void paint_strips(int top, int bottom, Strips wanted) const;
-    /// The strips that lie whole between the columns `left` and `right`.
-    Strips strips_within(int left, int right) const;
     /// What is laid and not yet put, over a part of the display that shows the enlarged picture.
     void lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const;
 
