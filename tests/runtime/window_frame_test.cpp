@@ -22,9 +22,24 @@ std::shared_ptr<const Image> test_laid(Size size) {
     return image;
 }
 
-/// What is done to the window, in order: the picture goes over `area`, a translucent rectangle does, or laid pixels
-/// go there as a touch button's do.
-enum class Kind { PICTURE, FILL, LAY };
+/// A box as the dialogue's, on a clear frame larger than itself, with a sign over its right: solid but for its corners
+/// and for one row with a pixel half seen through.
+Image test_box() {
+    Image box({16, 9});
+    for (int y = 0; y < box.height; ++y) {
+        for (int x = 0; x < box.width; ++x) {
+            const bool sign = y == 2 && x >= 10 && x < 13;
+            const bool clear = !sign && (y < 3 || x < 2 || x > 13 || ((y == 3 || y == 8) && (x == 2 || x == 13)));
+            const Pixel weight = clear ? 0 : y == 6 && x == 6 ? 0x80 : 0xFF;
+            box.row(y)[x] = weight << 24 | (0xF0E0C0 - x * 5 - y * 3);
+        }
+    }
+    return box;
+}
+
+/// What is done to the window, in order: the picture goes over `area`, a translucent rectangle does, laid pixels go
+/// there as a touch button's do, or the box is drawn over it enlarged.
+enum class Kind { PICTURE, FILL, LAY, BOX };
 struct Step {
     Kind kind = Kind::FILL;
     Rect area;
@@ -38,6 +53,7 @@ struct Case {
 class WindowFrameTest : public testing::TestWithParam<Case> {
 protected:
     const Image picture = solid_picture({16, 9});
+    const Image box = test_box();
 
     /// The window painted in full at every step, as it was before only the drawn parts were painted.
     Image painted_in_full() const {
@@ -49,6 +65,8 @@ protected:
             } else if (step.kind == Kind::LAY) {
                 const auto laid = test_laid({round(step.area.width), round(step.area.height)});
                 blit(whole, *laid, {0, 0, laid->width, laid->height}, step.area, {});
+            } else if (step.kind == Kind::BOX) {
+                blit(whole, box, {0, 0, box.width, box.height}, step.area, {});
             } else {
                 fill(whole, step.area, {0x2080FF, 0.5});
             }
@@ -66,6 +84,8 @@ protected:
                 const Rect at = step.area;
                 frame.lay(test_laid({round(at.width), round(at.height)}),
                           {round(at.x), round(at.y), round(at.x + at.width), round(at.y + at.height)});
+            } else if (step.kind == Kind::BOX) {
+                blit(onto, box, {0, 0, box.width, box.height}, step.area, {});
             } else {
                 fill(onto, step.area, {0x2080FF, 0.5});
             }
@@ -143,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
               {Kind::PICTURE, {120.5, 60, 64, 36}},
               {Kind::PICTURE, {101, 3, 16, 9}},
               {Kind::PICTURE, {150, 100, 32, 18}}}},
+        // Under the box's solid rows only the strips it covers in part are enlarged; across strips, at their edges,
+        // from the window's edge to past it, over a button, and over another box.
+        Case{"box_over_the_picture",
+             {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
+              {Kind::BOX, {10, 70, 180, 45}},
+              {Kind::BOX, {64, 8, 64.5, 24}},
+              {Kind::LAY, {150, 20, 36, 36}},
+              {Kind::BOX, {-5, 30, 230, 30}},
+              {Kind::BOX, {20, 76, 96, 30}}}},
         Case{"shrunk", {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::PICTURE, {10, 10, 8, 5}}}},
         Case{"whole_scale_shown_alone", {{Kind::PICTURE, {4, 6, 192, 108}}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
