@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/lines.h"
 #include "data/game_state.h"
 #include "foundation/chance.h"
 #include "overworld/player.h"
@@ -50,8 +51,6 @@ enum Refusal : int {
     UI_NOT_REBORN,
     UI_ALREADY_FOLLOWS,
     UI_NOT_DARK,
-    /// No item of the bag that reaches the party screen has another use.
-    UI_NOTHING_HAPPENS = 17,
 };
 
 void restore_health(monster_record& mon, int item) { mon.hp += HEAL_AMOUNTS[item - ITEM_HEAL_20]; }
@@ -115,7 +114,8 @@ int item_refusal(const monster_record& mon, int item) {
         case USE_REBIRTH: return mon.level <= REBIRTH_LEVELS || mon.bond != FULL_BOND ? UI_NOT_REBORN : NONE;
         case USE_SOUL_BIND: return shown_species(mon) == game.soul_bind ? UI_ALREADY_FOLLOWS : NONE;
         case USE_CLEAR_DARK: return mon.dark() ? NONE : UI_NOT_DARK;
-        default: return UI_NOTHING_HAPPENS;
+        // No item of the bag that reaches the party screen has another use.
+        default: return LINE_NO_EFFECT;
     }
 }
 
