@@ -1,10 +1,12 @@
 #include "runtime/room.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
 #include "runtime/sprite.h"
+#include "runtime/sprite_store.h"
 #include "runtime/world.h"
 
 namespace vorlani {
@@ -20,24 +22,118 @@ TileLayer* tile_layer(std::string_view name) {
     return nullptr;
 }
 
+namespace {
+
+const auto cell_of = [](double pixel) { return static_cast<int>(std::floor(pixel / TILE)); };
+
+/// The frame of the sheet that shows now; its frames play at the sheet's own rate.
+int sheet_frame(const SpriteInfo& sheet) {
+    const double frame = std::floor(static_cast<double>(runtime().frame()) * sheet.fps / FRAMES_PER_SECOND);
+    if (!std::isfinite(frame) || sheet.frames <= 0) return 0;
+    const int index = static_cast<int>(std::fmod(frame, sheet.frames));
+    return index < 0 ? index + sheet.frames : index;
+}
+
+/// Cells from (first) to (last), both included.
+struct CellSpan {
+    int first_column, first_row, last_column, last_row;
+};
+
+/// The cells that a room's pixels from (left, top) up to (right, bottom) show.
+CellSpan cells_over(double left, double top, double right, double bottom) {
+    return {cell_of(left), cell_of(top), cell_of(right), cell_of(bottom)};
+}
+
+/// Draws the tiles as draw_sprite_part() would draw each, onto a target that shows the room pixel for pixel with its
+/// pixel (0, 0) at the room's `corner`.
+void lay_cells(const TileLayer& layer, Sprite tileset, const Paintable& target, Point corner, CellSpan cells,
+               const Ink& ink) {
+    SpriteStore& store = runtime().canvas().sprites;
+    const SpriteInfo& sheet = store.info(tileset);
+    const int sheet_columns = sheet.width / TILE;
+    const int frame = sheet_frame(sheet);
+    const PixelArea whole_sheet{0, 0, sheet.width, sheet.height};
+    for (int row = cells.first_row; row <= cells.last_row; ++row) {
+        for (int column = cells.first_column; column <= cells.last_column; ++column) {
+            const int tile = layer.at(column, row);
+            if (tile == 0) continue;
+            const PixelArea part = covered_pixels(
+                {1.0 * (tile % sheet_columns * TILE), 1.0 * (tile / sheet_columns * TILE), TILE, TILE}, whole_sheet);
+            if (part.empty()) continue;
+            const Rect to{column * TILE - corner.x, row * TILE - corner.y, 1.0 * part.width(), 1.0 * part.height()};
+            if (covered_pixels(to, target.clip).empty()) continue;
+            const auto source = store.pixels(tileset, frame, part);
+            blit(target, source.image, source.part, to, ink);
+        }
+    }
+}
+
+}  // namespace
+
 void draw_tile_layer(const TileLayer& layer, Sprite tileset, const Look& look) {
-    if (!runtime().canvas().painting()) return;
+    Canvas& canvas = runtime().canvas();
+    if (!canvas.painting()) return;
     const SpriteInfo& sheet = sprite_info(tileset);
     const int sheet_columns = sheet.width / TILE;
     if (sheet_columns == 0) return;
 
+    const Rect shown = view();
+    const CellSpan cells = cells_over(shown.x, shown.y, shown.x + shown.width, shown.y + shown.height);
+    const Target& target = canvas.target();
+    const Ink ink{.tint = look.tint, .alpha = look.alpha};
+    // Nearly always the picture, which shows the room pixel for pixel.
+    const bool room_pixels = target.xscale == 1 && target.yscale == 1 &&
+                             target.offset.x == std::round(target.offset.x) &&
+                             target.offset.y == std::round(target.offset.y);
+    if (room_pixels && !target.on_demand) {
+        return lay_cells(layer, tileset, target, {-target.offset.x, -target.offset.y}, cells, ink);
+    }
     const double frame = static_cast<double>(runtime().frame()) * sheet.fps / FRAMES_PER_SECOND;
     const Look tile_look{.tint = look.tint, .alpha = look.alpha};
-    const Rect shown = view();
-    const auto cell_of = [](double pixel) { return static_cast<int>(std::floor(pixel / TILE)); };
-    for (int row = cell_of(shown.y); row <= cell_of(shown.y + shown.height); ++row) {
-        for (int column = cell_of(shown.x); column <= cell_of(shown.x + shown.width); ++column) {
+    for (int row = cells.first_row; row <= cells.last_row; ++row) {
+        for (int column = cells.first_column; column <= cells.last_column; ++column) {
             const int tile = layer.at(column, row);
             if (tile == 0) continue;
             const Rect part{1.0 * (tile % sheet_columns * TILE), 1.0 * (tile / sheet_columns * TILE), TILE, TILE};
             draw_sprite_part(tileset, frame, part, column * TILE, row * TILE, tile_look);
         }
     }
+}
+
+bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color background) {
+    const Target& target = runtime().canvas().target();
+    if (!target.image || target.on_demand || target.xscale != 1 || target.yscale != 1) return false;
+    const Image& picture = *target.image;
+    if (target.clip != PixelArea{0, 0, picture.width, picture.height}) return false;
+    const double left = -target.offset.x, top = -target.offset.y;
+    if (left != std::round(left) || top != std::round(top)) return false;
+
+    std::vector<const TileLayer*> shown;
+    std::vector<Drawn> drawn;
+    for (const TileLayer* layer : layers) {
+        const SpriteInfo& sheet = sprite_info(layer->tileset);
+        if (!layer->visible || sheet.width < TILE) continue;
+        shown.push_back(layer);
+        drawn.push_back({layer->tileset, layer->cells, layer->columns, layer->rows, sheet_frame(sheet)});
+    }
+    const bool inside = laid_.width > 0 && left >= left_ && top >= top_ &&
+                        left + picture.width <= left_ + laid_.width && top + picture.height <= top_ + laid_.height;
+    if (!inside || drawn != drawn_ || background != background_) {
+        drawn_ = std::move(drawn);
+        background_ = background;
+        left_ = static_cast<int>(left) - MARGIN;
+        top_ = static_cast<int>(top) - MARGIN;
+        laid_ = Image({picture.width + 2 * MARGIN, picture.height + 2 * MARGIN}, background | OPAQUE);
+        const Paintable onto{&laid_, {0, 0, laid_.width, laid_.height}};
+        const CellSpan cells = cells_over(left_, top_, left_ + laid_.width, top_ + laid_.height);
+        for (const TileLayer* layer : shown)
+            lay_cells(*layer, layer->tileset, onto, {1.0 * left_, 1.0 * top_}, cells, {});
+    }
+    const int from_x = static_cast<int>(left) - left_, from_y = static_cast<int>(top) - top_;
+    for (int y = 0; y < picture.height; ++y) {
+        std::copy_n(laid_.row(from_y + y) + from_x, picture.width, target.image->row(y));
+    }
+    return true;
 }
 
 }  // namespace vorlani

@@ -8,6 +8,7 @@
 
 #include "runtime/draw.h"
 #include "runtime/geometry.h"
+#include "runtime/image.h"
 #include "runtime/names.h"
 
 namespace vorlani {
@@ -50,5 +51,33 @@ void room_goto(Room room);
 
 /// Draws the tiles that the view shows, from the given sheet. Only the look's tint and alpha count.
 void draw_tile_layer(const TileLayer& layer, Sprite tileset, const Look& look = {});
+
+/// The tile layers that a frame draws first, laid one over the other on the room's background over the view and some
+/// way round it. Walking, the view moves a pixel or two a frame, and the picture is copied from here while the layers,
+/// their frames and the background stay the same.
+class FirstLayers {
+public:
+    /// Draws the layers as draw_tile_layer() would in turn, onto a picture that shows nothing but the background yet.
+    /// False, with nothing drawn, when the picture does not show the room pixel for pixel.
+    bool draw(const std::vector<const TileLayer*>& layers, Color background);
+
+private:
+    /// How far round the view the layers are laid.
+    static constexpr int MARGIN = 32;
+
+    /// What a layer was drawn from. The cells are held, so that no other room's can take their place unseen.
+    struct Drawn {
+        Sprite tileset;
+        std::shared_ptr<const std::vector<std::uint16_t>> cells;
+        int columns = 0, rows = 0, frame = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+
+    std::vector<Drawn> drawn_;
+    Color background_ = BLACK;
+    Image laid_;
+    /// The room's pixel at the corner of laid_.
+    int left_ = 0, top_ = 0;
+};
 
 }  // namespace vorlani

@@ -154,6 +154,15 @@ bool World::draw_room() {
         std::ranges::stable_sort(layers, std::greater<>(), &TileLayer::depth);
     }
     auto next_layer = layers.begin();
+    // The picture has only the background on it until the first entity draws.
+    const auto first_drawing =
+        std::ranges::find_if(draw_order_, [](const Entity* entity) { return entity->active_ && entity->visible; });
+    const auto first_after = std::ranges::find_if(layers, [&](const TileLayer* layer) {
+        return first_drawing != draw_order_.end() && layer->depth < (*first_drawing)->depth;
+    });
+    if (first_after != layers.begin() && first_layers_.draw({layers.begin(), first_after}, layout_.background)) {
+        next_layer = first_after;
+    }
     const auto draw_layers_down_to = [&](double depth) {
         for (; next_layer != layers.end() && (*next_layer)->depth >= depth; ++next_layer) {
             if ((*next_layer)->visible) draw_tile_layer(**next_layer, (*next_layer)->tileset);

@@ -74,6 +74,7 @@ private:
     std::vector<Entity*> pass_order_, draw_order_;
     /// What draw_order_ was sorted from; most frames it need not be sorted again.
     std::vector<std::pair<Entity*, double>> sorted_from_;
+    FirstLayers first_layers_;
     Entity* caller_ = nullptr;
     bool any_removed_ = false;
 };

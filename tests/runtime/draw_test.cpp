@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "foundation/shortcuts.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
@@ -129,6 +131,90 @@ TEST_F(Drawing, TileLayersLieAmongTheEntitiesByDepth) {
     paint();
     const auto at = [](int x) { return letter_at(game_picture(), x, 0); };
     EXPECT_EQ((std::string{at(0), at(15), at(16), at(32)}), "gbrk");
+}
+
+/// The layers drawn before any entity are kept laid from frame to frame; whatever they show must follow each change.
+TEST_F(Drawing, TileLayersDrawnFirstFollowTheViewTheirCellsSheetsFramesAndTheBackground) {
+    constexpr Sprite tiles{"tiles"}, other{"other_tiles"};
+    // Tile 1 is red, and white in the second frame; tile 2 green; tile 3 clear on its left half and blue on its right.
+    Image sheet({4 * TILE, 2 * TILE});
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = TILE; x < sheet.width; ++x) {
+            const char letter = x < 2 * TILE ? (y < TILE ? 'r' : 'w') : x < 3 * TILE ? 'g' : x % TILE < 8 ? '.' : 'b';
+            sheet.row(y)[x] = PIXELS.at(letter);
+        }
+    }
+    add_sprite(tiles, sheet, 2, "fps 60");
+    Image swapped = sheet;
+    for (Pixel& pixel : swapped.pixels) pixel = pixel == PIXELS.at('g') ? PIXELS.at('r') : pixel;
+    add_sprite(other, swapped, 2, "fps 60");
+
+    constexpr int COLUMNS = 40, ROWS = 20;
+    const auto cells_from = [](auto tile_at) {
+        std::vector<std::uint16_t> cells;
+        for (int row = 0; row < ROWS; ++row) {
+            for (int column = 0; column < COLUMNS; ++column) cells.push_back(tile_at(column, row));
+        }
+        return std::make_shared<const std::vector<std::uint16_t>>(std::move(cells));
+    };
+    room_layout().size = {COLUMNS * TILE, ROWS * TILE};
+    room_layout().layers = {{.name = "Floor",
+                             .depth = 800,
+                             .tileset = tiles,
+                             .columns = COLUMNS,
+                             .rows = ROWS,
+                             .cells = cells_from([](int column, int row) { return 1 + (column + row) % 2; })},
+                            {.name = "Above_Floor",
+                             .depth = 700,
+                             .tileset = tiles,
+                             .columns = COLUMNS,
+                             .rows = ROWS,
+                             .cells = cells_from([](int column, int) { return column % 3 == 0 ? 3 : 0; })}};
+    create<Painter>(0, 0, 100).in_room = [] { fill_with('k', {0, 0, 0, 0}); };
+
+    // What the picture should show at a pixel of the room, as the layers are at the moment.
+    const auto expected = [&](int x, int y, int frame) {
+        std::optional<char> letter;
+        for (const TileLayer& layer : room_layout().layers) {
+            const int tile = layer.at(x / TILE, y / TILE);
+            if (!layer.visible || tile == 0) continue;
+            const bool red_sheet = layer.tileset == tiles;
+            const char tile_letter = tile == 1      ? (frame == 0 ? 'r' : 'w')
+                                     : tile == 2    ? (red_sheet ? 'g' : 'r')
+                                     : x % TILE < 8 ? '.'
+                                                    : 'b';
+            if (tile_letter != '.') letter = tile_letter;
+        }
+        return letter.value_or(room_layout().background == WHITE ? 'w' : 'k');
+    };
+    const auto check = [&](std::string_view after) {
+        paint();
+        const Rect shown = view();
+        const int frame = static_cast<int>((runtime().frame() - 1) % 2);
+        int wrong = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; y += 3) {
+            for (int x = 0; x < SCREEN_WIDTH; x += 3) {
+                const int room_x = x + round(shown.x), room_y = y + round(shown.y);
+                wrong += letter_at(game_picture(), x, y) != expected(room_x, room_y, frame);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << after;
+    };
+
+    check("the first frame");
+    check("the next, in the other frame of the sheet");
+    for (const double x : {1.0, 3.0, 40.0, 41.0, 300.0, 299.0}) {
+        set_view({x, x / 2, SCREEN_WIDTH, SCREEN_HEIGHT});
+        check("the view moved to " + std::to_string(x));
+    }
+    room_layout().layers[0].cells = cells_from([](int column, int) { return 1 + column % 2; });
+    check("new cells");
+    room_layout().layers[0].tileset = other;
+    check("another sheet");
+    room_layout().layers[0].visible = false;
+    check("the floor hidden");
+    room_layout().background = WHITE;
+    check("another background");
 }
 
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndTextsAreNotedWithoutPixels) {
