@@ -271,6 +271,11 @@ void fill_pixels(Pixel* onto, int count, Pixel pixel) { fill_row_with(onto, coun
 
 void blend_pixels(Pixel* onto, const Pixel* from, int count) { copy_row(onto, from, count); }
 
+void blend_pixel_rows(Pixel* onto, std::ptrdiff_t onto_pitch, const Pixel* from, std::ptrdiff_t from_pitch, int count,
+                      int rows) {
+    copy_rows(onto, onto_pitch, from, from_pitch, count, rows);
+}
+
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink) {
     if (glyph.width == 0 || glyph.height == 0 || to.width <= 0 || to.height <= 0) return;
     const PixelArea area = covered_pixels(to, target.clip);

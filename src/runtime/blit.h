@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "runtime/font.h"
@@ -76,6 +77,9 @@ Image laid_pixels(const Image& source, PixelArea part, Rect to, PixelArea area, 
 void fill_pixels(Pixel* onto, int count, Pixel pixel);
 /// Pixels made by laid_pixels() over a row, as blitting them pixel for pixel does.
 void blend_pixels(Pixel* onto, const Pixel* from, int count);
+/// blend_pixels() down several rows, each `pitch` pixels after the one before.
+void blend_pixel_rows(Pixel* onto, std::ptrdiff_t onto_pitch, const Pixel* from, std::ptrdiff_t from_pitch, int count,
+                      int rows);
 /// Averages when it shrinks, which is what keeps the large fonts smooth.
 void blit_glyph(const Paintable& target, const Glyph& glyph, Rect to, const Ink& ink);
 

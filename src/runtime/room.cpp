@@ -52,18 +52,30 @@ void lay_cells(const TileLayer& layer, Sprite tileset, const Paintable& target, 
     const SpriteInfo& sheet = store.info(tileset);
     const int sheet_columns = sheet.width / TILE;
     const int frame = sheet_frame(sheet);
-    const PixelArea whole_sheet{0, 0, sheet.width, sheet.height};
+    const int left = static_cast<int>(corner.x), top = static_cast<int>(corner.y);
+    const PixelArea& clip = target.clip;
     for (int row = cells.first_row; row <= cells.last_row; ++row) {
         for (int column = cells.first_column; column <= cells.last_column; ++column) {
             const int tile = layer.at(column, row);
             if (tile == 0) continue;
-            const PixelArea part = covered_pixels(
-                {1.0 * (tile % sheet_columns * TILE), 1.0 * (tile / sheet_columns * TILE), TILE, TILE}, whole_sheet);
+            // The part of the sheet, and where it lands: whole pixels, as covered_pixels() would find them.
+            const int part_left = tile % sheet_columns * TILE, part_top = tile / sheet_columns * TILE;
+            const PixelArea part{part_left, part_top, part_left + TILE, std::min(part_top + TILE, sheet.height)};
             if (part.empty()) continue;
-            const Rect to{column * TILE - corner.x, row * TILE - corner.y, 1.0 * part.width(), 1.0 * part.height()};
-            if (covered_pixels(to, target.clip).empty()) continue;
+            const int x = column * TILE - left, y = row * TILE - top;
+            const PixelArea area{std::max(x, clip.left), std::max(y, clip.top), std::min(x + part.width(), clip.right),
+                                 std::min(y + part.height(), clip.bottom)};
+            if (area.empty()) continue;
             const auto source = store.pixels(tileset, frame, part);
-            blit(target, source.image, source.part, to, ink);
+            if (!ink.plain()) {
+                blit(target, source.image, source.part, {1.0 * x, 1.0 * y, 1.0 * part.width(), 1.0 * part.height()},
+                     ink);
+                continue;
+            }
+            // What blit() does for a part drawn as it is, without finding the pixels again.
+            blend_pixel_rows(target.image->row(area.top) + area.left, target.image->width,
+                             source.image.row(source.part.top + area.top - y) + source.part.left + area.left - x,
+                             source.image.width, area.width(), area.height());
         }
     }
 }
@@ -123,7 +135,10 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
         background_ = background;
         left_ = static_cast<int>(left) - MARGIN;
         top_ = static_cast<int>(top) - MARGIN;
-        laid_ = Image({picture.width + 2 * MARGIN, picture.height + 2 * MARGIN}, background | OPAQUE);
+        // In place, so that the pixels are not let go and taken again each time.
+        laid_.width = picture.width + 2 * MARGIN;
+        laid_.height = picture.height + 2 * MARGIN;
+        laid_.pixels.assign(static_cast<std::size_t>(laid_.width) * laid_.height, background | OPAQUE);
         const Paintable onto{&laid_, {0, 0, laid_.width, laid_.height}};
         const CellSpan cells = cells_over(left_, top_, left_ + laid_.width, top_ + laid_.height);
         for (const TileLayer* layer : shown)

@@ -63,7 +63,7 @@ public:
 
 private:
     /// How far round the view the layers are laid.
-    static constexpr int MARGIN = 32;
+    static constexpr int MARGIN = 16;
 
     /// What a layer was drawn from. The cells are held, so that no other room's can take their place unseen.
     struct Drawn {
