@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "foundation/dialogue.h"
 #include "foundation/input.h"
@@ -6,6 +7,7 @@
 #include "foundation/sprites.h"
 #include "foundation/textbox.h"
 #include "overworld/figures.h"
+#include "runtime/draw.h"
 #include "runtime/entities.h"
 #include "runtime/sprite.h"
 #include "runtime/utf8.h"
@@ -68,24 +70,33 @@ void Cutscene::draw_painting() {
 }
 
 void Cutscene::draw_text_box() {
-    format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_CENTER, ALIGN_TOP);
+    text_progress = std::min<double>(text_progress + TYPING_SPEED, text_length(msg));
     const SpeakerPlaces speaker = speaker_places();
-    {
-        const RegionPalette palette;
-        put_sprite(raised(BOX_PLACE, box_raise()), narrative_msg.empty() ? textbox_sprite() : spr_textbox,
-                   my_name.empty() ? TEXTBOX_PLAIN : speaker.named_frame);
-        if (portrait != NONE) {
-            const double raise = cjk() || text_state.running_lang ? TALL_BOX_RAISE : 0;
-            put_sprite({speaker.portrait_x, PORTRAIT_TOP - raise}, spr_character_portraits_dialogue, portrait);
+    const Sprite box = narrative_msg.empty() ? textbox_sprite() : spr_textbox;
+    const auto& [language, running_lang, hd_font] =
+        std::tie(text_state.language, text_state.running_lang, text_state.hd_font);
+    // The box and the sign stay while the page types on over them.
+    format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_CENTER, ALIGN_TOP);
+    const auto sign = kept_key(box.name(), my_name, portrait, speaker.named_frame, speaker.name_raise,
+                               speaker.portrait_x, language, running_lang, hd_font);
+    draw_kept(sign, [&] {
+        {
+            const RegionPalette palette;
+            put_sprite(raised(BOX_PLACE, box_raise()), box, my_name.empty() ? TEXTBOX_PLAIN : speaker.named_frame);
+            if (portrait != NONE) {
+                const double raise = cjk() || text_state.running_lang ? TALL_BOX_RAISE : 0;
+                put_sprite({speaker.portrait_x, PORTRAIT_TOP - raise}, spr_character_portraits_dialogue, portrait);
+            }
         }
-    }
-    put_text(raised(NAME_PLACE, box_raise() + speaker.name_raise), my_name, DIALOGUE_WIDTH);
+        put_text(raised(NAME_PLACE, box_raise() + speaker.name_raise), my_name, DIALOGUE_WIDTH);
+    });
 
     format(KEEP, KEEP, korean() ? FONT_CJK : FONT_MAIN, ALIGN_LEFT);
-    text_progress = std::min<double>(text_progress + TYPING_SPEED, text_length(msg));
-    const bool four_lines = text_state.running_lang && !text_state.hd_font;
-    const Point page = raised(PAGE_PLACE, box_raise() + (four_lines ? TALL_BOX_RAISE : 0));
-    text_typing(page.x * gui_scale(), page.y * gui_scale(), msg, text_progress, gui_scale(), DIALOGUE_WIDTH);
+    draw_kept(kept_key(msg, text_progress, language, running_lang, hd_font), [&] {
+        const bool four_lines = text_state.running_lang && !text_state.hd_font;
+        const Point page = raised(PAGE_PLACE, box_raise() + (four_lines ? TALL_BOX_RAISE : 0));
+        text_typing(page.x * gui_scale(), page.y * gui_scale(), msg, text_progress, gui_scale(), DIALOGUE_WIDTH);
+    });
 }
 
 void Cutscene::draw_choices() {
