@@ -162,7 +162,7 @@ TEST_F(SceneStaging, TheTextBoxIsDrawnAnewWhenWhatItShowsChanges) {
         {"page", [&] { scene.msg = "Another page, typed out."; }}, {"typed", [&] { scene.text_progress = 7; }},
         {"name", [&] { scene.my_name = "Someone Else"; }},         {"portrait", [&] { scene.portrait = 3; }},
         {"language", [] { set_language(LANG_FRENCH); }},           {"font", [] { text_state.hd_font = true; }},
-        {"window", [this] { window().resize({1000, 700}); }},
+        {"window", [this] { window().resize({1000, 700}); }},      {"answers", [&] { scene.choice = {"Yes", "No"}; }},
     };
     for (const auto& [what, change] : changes) {
         paint();
@@ -175,17 +175,25 @@ TEST_F(SceneStaging, TheTextBoxIsDrawnAnewWhenWhatItShowsChanges) {
         scene.msg = page;
         scene.text_progress = progress;
         change();
-        EXPECT_NE(changed.pixels, shown.pixels) << what;
+        EXPECT_TRUE(changed.pixels != shown.pixels) << what;
         const Image fresh = paint();
         EXPECT_TRUE(changed.pixels == fresh.pixels) << what;
         scene.msg = msg;
         scene.my_name = name;
         scene.portrait = portrait;
         scene.text_progress = progress;
+        scene.choice = {};
+        scene.sel = 0;
         set_language(LANG_ENGLISH);
         text_state.hd_font = false;
         window().resize(shown.size());
     }
+    // The cursor moves between the answers.
+    scene.choice = {"Yes", "No"};
+    paint();
+    const Image first = paint();
+    scene.sel = 1;
+    EXPECT_TRUE(paint().pixels != first.pixels);
 }
 
 TEST_F(SceneStaging, AtTheNorthGateWhatIsToldOfStandsAboveTheTextBox) {
