@@ -62,8 +62,11 @@ void Composer::make_pixels(PixelArea area) {
     layer_ = {std::max(area.left, 0), std::max(area.top, 0), std::min(area.right, drawn_.width),
               std::min(area.bottom, drawn_.height)};
     if (layer_.empty()) return;
+    // The draw paints on nothing, so that each of its pixels comes out as what it blends in. What was there is put
+    // back under it after; where nothing was drawn before, such as under the first draw, that is nothing again.
+    covers_ = layer_.overlaps(bounds_);
     bounds_ = joined(bounds_, layer_);
-    // The draw paints on nothing, so that each of its pixels comes out as what it blends in.
+    if (!covers_) return;
     under_.resize(static_cast<std::size_t>(layer_.width()) * layer_.height());
     Pixel* under = under_.data();
     for (int y = layer_.top; y < layer_.bottom; ++y, under += layer_.width()) {
@@ -75,7 +78,7 @@ void Composer::make_pixels(PixelArea area) {
 
 void Composer::merge_layer() {
     const PixelArea area = std::exchange(layer_, {});
-    if (area.empty()) return;
+    if (area.empty() || !covers_) return;
     const Pixel* under = under_.data();
     for (int y = area.top; y < area.bottom; ++y) {
         Pixel* row = drawn_.row(y);
@@ -208,7 +211,8 @@ void Canvas::end_frame(bool finished) {
     for (Laid& laid : laid_) laid.used = false;
     std::erase_if(kept_, [](const Kept& kept) { return !kept.used; });
     for (Kept& kept : kept_) kept.used = false;
-    if (kept_.empty()) composer_.drop();
+    // Made again for the next drawing, which is no longer every frame once a page is typed out.
+    if (!std::exchange(composed_, false)) composer_.drop();
     if (!finished) return;
     std::swap(shown_texts_, texts_so_far);
     if (!with_pixels_) return;
@@ -261,6 +265,7 @@ void Canvas::draw_kept(std::string_view key, const std::function<void()>& draw) 
         targets_.pop_back();
         made.after = state;
         made.pieces = composer_.finish();
+        composed_ = true;
         kept_.push_back(std::move(made));
         found = std::prev(kept_.end());
     } else {

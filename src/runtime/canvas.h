@@ -48,14 +48,19 @@ public:
     void make_pixels(PixelArea area) override;
     /// Cut to what shows, in bands of rows; the image is left empty again.
     std::vector<Piece> finish();
-    /// Gives back the memory while nothing is kept.
-    void drop() { drawn_ = {}; }
+    /// Gives back the memory while nothing is drawn.
+    void drop() {
+        drawn_ = {};
+        under_ = {};
+    }
 
 private:
     void merge_layer();
 
     Image drawn_;
     PixelArea layer_, bounds_;
+    /// Whether the layer may lie over something drawn before it, which is then kept here.
+    bool covers_ = false;
     std::vector<Pixel> under_;
     /// What goes on the further layers, by pixel index.
     std::map<std::size_t, std::vector<Pixel>> above_;
@@ -143,6 +148,7 @@ private:
     std::vector<Kept> kept_;
     Kept* composing_ = nullptr;
     Composer composer_;
+    bool composed_ = false;
     bool with_pixels_ = false;
 };
 
