@@ -86,19 +86,24 @@ void draw_dialogue(Talker& talker) {
     const bool asking = talker.typed_out() && talker.yesno != YESNO_NONE && talker.msg == talker.msgs;
     talker.text_progress = std::min<double>(talker.text_progress + TYPING_SPEED, talker.page_length());
 
-    if (asking) {
-        draw_box((edition.MOBILE ? TEXTBOX_QUESTION_MOBILE : TEXTBOX_QUESTION) + talker.yesno);
-        draw_answers();
-        if (talker.question) {
-            const std::string question = ui_text(*talker.question);
-            draw_page(question, text_length(question));
-        } else {
-            draw_page(talker.page(), talker.text_progress);
-        }
-    } else {
-        draw_box(talker.my_name.empty() ? TEXTBOX_PLAIN : speaker_places().named_frame);
-        draw_page(talker.page(), talker.text_progress);
-        draw_name(talker.my_name);
+    const int frame = asking ? (edition.MOBILE ? TEXTBOX_QUESTION_MOBILE : TEXTBOX_QUESTION) + talker.yesno
+                      : talker.my_name.empty() ? TEXTBOX_PLAIN
+                                               : speaker_places().named_frame;
+    // The box stays while the page types on over it.
+    draw_kept_in_box(
+        [&] {
+            draw_box(frame);
+            if (asking) draw_answers();
+        },
+        frame, asking, edition.MOBILE);
+    const bool asks_itself = asking && talker.question;
+    const std::string question = asks_itself ? ui_text(*talker.question) : "";
+    const std::string_view page = asks_itself ? question : talker.page();
+    const double progress = asks_itself ? text_length(question) : talker.text_progress;
+    draw_kept_in_box([&] { draw_page(page, progress); }, page, progress);
+    if (!asking) {
+        const std::string_view name = talker.my_name;
+        draw_kept_in_box([&] { draw_name(name); }, name, speaker_places().name_raise);
     }
 }
 

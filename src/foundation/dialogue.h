@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/localization.h"
+#include "runtime/draw.h"
 
 namespace vorlani {
 
@@ -58,6 +59,13 @@ struct Talker {
     int page_length() const;
     bool typed_out() const { return text_progress >= page_length(); }
 };
+
+/// Draws a part of a text box that is kept from frame to frame (draw_kept()) while these parts, the language and the
+/// font stay the same.
+template <typename... Parts>
+void draw_kept_in_box(const std::function<void()>& draw, const Parts&... parts) {
+    draw_kept(kept_key(text_state.language, text_state.running_lang, text_state.hd_font, parts...), draw);
+}
 
 /// Draws the box on the GUI layer and types on.
 void draw_dialogue(Talker& talker);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/blit.h"
@@ -27,6 +30,40 @@ struct Target : Paintable {
         return {(clip.left - offset.x) / xscale, (clip.top - offset.y) / yscale, clip.width() / xscale,
                 clip.height() / yscale};
     }
+};
+
+/// Keeps what a row of draws paints on an empty image as layers that, laid in order, paint what the draws would have:
+/// where a draw lands on what is solid, or on nothing, it is merged into the first layer; where it is half seen through
+/// over something half seen through, it goes on a further layer, as blending it in one go would mix it differently.
+class Composer final : public PaintedOnDemand {
+public:
+    struct Piece {
+        std::shared_ptr<const Image> pixels;
+        PixelArea area;
+    };
+
+    /// The image to draw on, empty.
+    Image& begin(Size size);
+    /// Every draw says what it paints before it paints it, onto pixels that are empty by then.
+    void make_pixels(PixelArea area) override;
+    /// Cut to what shows, in bands of rows; the image is left empty again.
+    std::vector<Piece> finish();
+    /// Gives back the memory while nothing is drawn.
+    void drop() {
+        drawn_ = {};
+        under_ = {};
+    }
+
+private:
+    void merge_layer();
+
+    Image drawn_;
+    PixelArea layer_, bounds_;
+    /// Whether the layer may lie over something drawn before it, which is then kept here.
+    bool covers_ = false;
+    std::vector<Pixel> under_;
+    /// What goes on the further layers, by pixel index.
+    std::map<std::size_t, std::vector<Pixel>> above_;
 };
 
 /// The pictures of a frame in the making: first the game picture, then the window, then the GUI layer on it.
@@ -54,6 +91,14 @@ public:
     /// Lays a sprite on the window with the pixels it laid there in the last frame when it was drawn the same way, or
     /// makes them now. False, with nothing done, when there are too many to keep.
     bool lay_on_window(Sprite sprite, int frame, PixelArea part, Rect to, const Ink& ink);
+
+    /// Paints what `draw` draws on the window, which must follow from `key` alone, or lays what it painted there in the
+    /// last frame under the same key with the same GUI layer. A frame that draws the same text box as the last one
+    /// then costs no more than the pixels that change under it.
+    void draw_kept(std::string_view key, const std::function<void()>& draw);
+    /// Whether a drawing for draw_kept() is made. Its texts are noted here, to be noted again with its pixels.
+    bool composing() const { return composing_ != nullptr; }
+    void note_composed_text(std::string_view text) { composing_->texts.emplace_back(text); }
 
     /// The game picture over `to`, in the current target's coordinates.
     void stretch_picture(Rect to);
@@ -91,6 +136,19 @@ private:
         bool used = true;
     };
     std::vector<Laid> laid_;
+    struct Kept {
+        std::string key;
+        Target onto;
+        Rect gui;
+        DrawState before, after;
+        std::vector<Composer::Piece> pieces;
+        std::vector<std::string> texts;
+        bool used = true;
+    };
+    std::vector<Kept> kept_;
+    Kept* composing_ = nullptr;
+    Composer composer_;
+    bool composed_ = false;
     bool with_pixels_ = false;
 };
 

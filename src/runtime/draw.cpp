@@ -119,8 +119,15 @@ void draw_panel(Sprite sprite, double frame, Rect to, int border, double scale) 
 
 void draw_rectangle(Rect area) {
     const Canvas& canvas = runtime().canvas();
-    if (canvas.painting()) fill(canvas.target(), canvas.target().place(area), {canvas.state.color, canvas.state.alpha});
+    if (!canvas.painting()) return;
+    const Ink ink{canvas.state.color, canvas.state.alpha};
+    if (!canvas.composing()) return fill(canvas.target(), canvas.target().place(area), ink);
+    // A fill mixes its colour into nothing, where a blit puts it with its weight, as the window's solid pixels take it.
+    static const Image dot({1, 1}, WHITE | OPAQUE);
+    blit(canvas.target(), dot, {0, 0, 1, 1}, canvas.target().place(area), ink);
 }
+
+void draw_kept(std::string_view key, const std::function<void()>& draw) { runtime().canvas().draw_kept(key, draw); }
 
 void draw_cover() { draw_rectangle(runtime().canvas().target().extent()); }
 

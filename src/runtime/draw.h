@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -64,6 +67,32 @@ public:
     DrawOnto(const DrawOnto&) = delete;
     DrawOnto& operator=(const DrawOnto&) = delete;
 };
+
+/// Draws what `draw` draws, which must follow from `key` alone. On the window's GUI layer, the pixels it made are kept
+/// and laid again in the next frame that draws the same key there, without drawing: what lies still, such as a text
+/// box, then costs only the blending where the picture under it changes. Its texts are noted all the same.
+void draw_kept(std::string_view key, const std::function<void()>& draw);
+
+/// A key for draw_kept() of numbers and texts.
+template <typename... Parts>
+std::string kept_key(const Parts&... parts) {
+    std::string key;
+    const auto add = [&key]<typename Part>(const Part& part) {
+        if constexpr (std::is_arithmetic_v<Part> || std::is_enum_v<Part>) {
+            char bytes[sizeof part];
+            std::memcpy(bytes, &part, sizeof part);
+            key.append(bytes, sizeof part);
+        } else {
+            const std::string_view text(part);
+            const std::size_t length = text.size();
+            char bytes[sizeof length];
+            std::memcpy(bytes, &length, sizeof length);
+            key.append(bytes, sizeof length).append(text);
+        }
+    };
+    (add(parts), ...);
+    return key;
+}
 
 struct TextStyle {
     double xscale = 1, yscale = 1;

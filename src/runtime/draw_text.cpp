@@ -84,8 +84,10 @@ int text_height(std::string_view text, double separation, double wrap) {
 }
 
 void note_drawn_text(std::string_view text) {
+    Canvas& canvas = runtime().canvas();
+    if (canvas.composing()) canvas.note_composed_text(text);
     // An outlined text is drawn five times over and is still one text.
-    std::vector<std::string>& texts = runtime().canvas().texts_so_far;
+    std::vector<std::string>& texts = canvas.texts_so_far;
     if (!text.empty() && (texts.empty() || texts.back() != text)) texts.emplace_back(text);
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "foundation/dialogue.h"
 #include "foundation/input.h"
@@ -68,37 +69,52 @@ void Cutscene::draw_painting() {
 }
 
 void Cutscene::draw_text_box() {
-    format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_CENTER, ALIGN_TOP);
+    text_progress = std::min<double>(text_progress + TYPING_SPEED, text_length(msg));
     const SpeakerPlaces speaker = speaker_places();
-    {
-        const RegionPalette palette;
-        put_sprite(raised(BOX_PLACE, box_raise()), narrative_msg.empty() ? textbox_sprite() : spr_textbox,
-                   my_name.empty() ? TEXTBOX_PLAIN : speaker.named_frame);
-        if (portrait != NONE) {
-            const double raise = cjk() || text_state.running_lang ? TALL_BOX_RAISE : 0;
-            put_sprite({speaker.portrait_x, PORTRAIT_TOP - raise}, spr_character_portraits_dialogue, portrait);
-        }
-    }
-    put_text(raised(NAME_PLACE, box_raise() + speaker.name_raise), my_name, DIALOGUE_WIDTH);
+    const Sprite box = narrative_msg.empty() ? textbox_sprite() : spr_textbox;
+    // The box and the sign stay while the page types on over them.
+    format(INK_DIALOGUE, 1, FONT_MAIN, ALIGN_CENTER, ALIGN_TOP);
+    draw_kept_in_box(
+        [&] {
+            {
+                const RegionPalette palette;
+                put_sprite(raised(BOX_PLACE, box_raise()), box, my_name.empty() ? TEXTBOX_PLAIN : speaker.named_frame);
+                if (portrait != NONE) {
+                    const double raise = cjk() || text_state.running_lang ? TALL_BOX_RAISE : 0;
+                    put_sprite({speaker.portrait_x, PORTRAIT_TOP - raise}, spr_character_portraits_dialogue, portrait);
+                }
+            }
+            put_text(raised(NAME_PLACE, box_raise() + speaker.name_raise), my_name, DIALOGUE_WIDTH);
+        },
+        box.name(), my_name, portrait, speaker.named_frame, speaker.name_raise, speaker.portrait_x);
 
     format(KEEP, KEEP, korean() ? FONT_CJK : FONT_MAIN, ALIGN_LEFT);
-    text_progress = std::min<double>(text_progress + TYPING_SPEED, text_length(msg));
-    const bool four_lines = text_state.running_lang && !text_state.hd_font;
-    const Point page = raised(PAGE_PLACE, box_raise() + (four_lines ? TALL_BOX_RAISE : 0));
-    text_typing(page.x * gui_scale(), page.y * gui_scale(), msg, text_progress, gui_scale(), DIALOGUE_WIDTH);
+    draw_kept_in_box(
+        [&] {
+            const bool four_lines = text_state.running_lang && !text_state.hd_font;
+            const Point page = raised(PAGE_PLACE, box_raise() + (four_lines ? TALL_BOX_RAISE : 0));
+            text_typing(page.x * gui_scale(), page.y * gui_scale(), msg, text_progress, gui_scale(), DIALOGUE_WIDTH);
+        },
+        msg, text_progress);
 }
 
 void Cutscene::draw_choices() {
     const int count = static_cast<int>(std::ranges::find(choice, "") - choice.begin());
     const double raise = (trim(msg).empty() ? BLANK_BOX_CHOICE_RAISE : 0) + (msg.empty() ? 0 : box_raise());
     format(INK_DIALOGUE, 1, korean() ? FONT_CJK : FONT_MAIN, ALIGN_LEFT, ALIGN_TOP);
-    // Rows of Hangul would touch at the usual step, so they take the cursor's.
-    const double step = korean() ? CHOICE_CURSOR_STEP : LINE_STEP;
-    for (int line = 0; line < count; ++line) {
-        put_text(raised(CHOICES_PLACE, raise - line * step), choice[line], CHOICE_WIDTH);
-    }
-    const double cursor_raise = raise + (korean() ? KOREAN_CURSOR_RAISE : 0) - sel * CHOICE_CURSOR_STEP;
-    put_sprite(raised(CHOICE_CURSOR_PLACE, cursor_raise), spr_cursor_black, CHOICE_CURSOR_FRAME);
+    std::string lines;
+    for (int line = 0; line < count; ++line) lines += kept_key(choice[line]);
+    draw_kept_in_box(
+        [&] {
+            // Rows of Hangul would touch at the usual step, so they take the cursor's.
+            const double step = korean() ? CHOICE_CURSOR_STEP : LINE_STEP;
+            for (int line = 0; line < count; ++line) {
+                put_text(raised(CHOICES_PLACE, raise - line * step), choice[line], CHOICE_WIDTH);
+            }
+            const double cursor_raise = raise + (korean() ? KOREAN_CURSOR_RAISE : 0) - sel * CHOICE_CURSOR_STEP;
+            put_sprite(raised(CHOICE_CURSOR_PLACE, cursor_raise), spr_cursor_black, CHOICE_CURSOR_FRAME);
+        },
+        lines, raise, sel);
 
     if (press(INPUT_UP) && sel > 0) --sel;
     if (press(INPUT_DOWN) && sel + 1 < count) ++sel;

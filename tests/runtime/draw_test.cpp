@@ -121,6 +121,61 @@ TEST_F(Drawing, APictureLaidOnTheWindowFollowsItsFade) {
     }
 }
 
+/// Kept pixels must paint what drawing does, over any picture: half-seen-through pixels over one another and over
+/// nothing, a solid one over them, a fill and a text; and a changed key draws anew.
+TEST_F(Drawing, ADrawingKeptForTheNextFramePaintsWhatDrawingItDoes) {
+    static constexpr Sprite glass{"glass"}, stud{"stud"};
+    Image panes({4, 2}, 0x80FF0000);
+    panes.pixels[1] = 0x4000FF00;
+    panes.pixels[2] = 0;
+    add_sprite(glass, panes);
+    add_sprite(stud, picture("w./.r"));
+    window().resize({512, 288});
+    static bool kept;
+    static int shift, draws;
+    const auto draw = [] {
+        ++draws;
+        draw_sprite(glass, 0, 10, 10, {.xscale = 5, .yscale = 5});
+        draw_sprite(glass, 0, 14 + shift, 12, {.xscale = 4, .yscale = 6, .alpha = 0.7});
+        draw_sprite(glass, 0, 16, 11, {.xscale = 3, .yscale = 3, .tint = 0x00FFFF});
+        draw_sprite(stud, 0, 18, 14, {.xscale = 2, .yscale = 2});
+        draw_sprite(glass, 0, 17, 13, {.xscale = 2, .yscale = 2, .alpha = 0.5});
+        draw_state() = {.color = 0x2040C0, .alpha = 0.6, .font = FONT_MAIN};
+        draw_rectangle({12, 20, 30, 7});
+        draw_state().alpha = 1;
+        draw_text(14, 15, "Kept");
+    };
+    create<Painter>(0, 0).on_gui = [draw] {
+        draw_state() = {};
+        kept ? draw_kept(kept_key(shift), draw) : draw();
+    };
+    const auto frames = [this] {
+        std::vector<Image> shown;
+        for (const auto& [background, moved] : {std::pair{0x102030, 0}, {0xC08040, 0}, {0xC08040, 3}, {0x305070, 3}}) {
+            room_layout().background = background;
+            shift = moved;
+            shown.push_back(paint());
+            EXPECT_TRUE(drew_text("Kept"));
+        }
+        return shown;
+    };
+    kept = false;
+    const std::vector<Image> drawn = frames();
+    kept = true;
+    draws = 0;
+    const std::vector<Image> laid = frames();
+    EXPECT_EQ(draws, 2);
+    for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
+        ASSERT_EQ(laid[frame].size(), drawn[frame].size());
+        std::size_t differ = 0;
+        for (std::size_t at = 0; at < drawn[frame].pixels.size(); ++at) {
+            differ += laid[frame].pixels[at] != drawn[frame].pixels[at];
+        }
+        EXPECT_EQ(differ, 0U) << "frame " << frame;
+    }
+    EXPECT_EQ(draw_state().font, FONT_MAIN);
+}
+
 TEST_F(Drawing, TileLayersLieAmongTheEntitiesByDepth) {
     constexpr Sprite tiles{"tiles"};
     add_sprite(tiles, Image({2 * TILE, TILE}, PIXELS.at('b')));

@@ -4,8 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <chrono>
 #include <complex>
 #include <numbers>
+#include <thread>
 
 #include "foundation/sound.h"
 #include "runtime/sdl/openal_speakers.h"
@@ -67,12 +70,30 @@ public:
         for (; frames > 0; --frames) {
             step();
             speakers_->pump();
-            float stereo[SAMPLES_PER_FRAME][2];
-            alcRenderSamplesSOFT(device_, stereo, SAMPLES_PER_FRAME);
-            for (const auto& pair : stereo) left.push_back(pair[0]);
-            recorded += SAMPLES_PER_FRAME;
+            render(SAMPLES_PER_FRAME, left);
         }
         return left;
+    }
+
+    /// Adds that many samples of the left channel, with neither a frame of the game nor a pump.
+    void render(long samples, Samples& left) {
+        std::vector<float> stereo(2 * static_cast<std::size_t>(samples));
+        alcRenderSamplesSOFT(device_, stereo.data(), static_cast<ALCsizei>(samples));
+        for (long i = 0; i < samples; ++i) left.push_back(stereo[2 * i]);
+        recorded += samples;
+    }
+
+    /// Whether a frame's worth of sound, listened to until it is or a couple of seconds have passed, is heard.
+    bool comes_to_be_heard(bool heard) {
+        const auto given_up = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < given_up) {
+            Samples left;
+            render(SAMPLES_PER_FRAME, left);
+            if (std::ranges::any_of(left, [](float sample) { return std::abs(sample) > TOLERANCE; }) == heard)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
     }
 
     void play_low_tune_at_full_volume() {
@@ -82,6 +103,9 @@ public:
 
     /// Samples recorded so far.
     long recorded = 0;
+
+protected:
+    OpenAlSpeakers& speakers() { return *speakers_; }
 
 private:
     ALCdevice* device_ = alcLoopbackOpenDeviceSOFT(nullptr);
@@ -176,6 +200,46 @@ TEST_F(Recording, MusicAtNoGainComesBackInStepWithWhereItWouldHaveBeenHeard) {
         const double off = std::remainder(phase(after, MIDDLE, after_at) - before, 1.0);
         EXPECT_NEAR(off, 0, 0.005) << "a turn is " << RATE / MIDDLE << " samples, after " << frames << " frames";
     }
+}
+
+TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
+    play_low_tune_at_full_volume();
+    for (const double pitch : {1.0, 2.0}) {
+        sound_set_pitch(LOW_TUNE, pitch);
+        record(1);
+        Samples heard;
+        int pumps = 0;
+        while (std::ssize(heard) < 2 * RATE) {
+            const std::chrono::nanoseconds due = speakers().pump();
+            ++pumps;
+            ASSERT_LT(due, std::chrono::seconds(1)) << pitch;
+            render(static_cast<long>(std::chrono::duration<double>(due).count() * RATE), heard);
+        }
+        // Each tenth of a second, across a dozen loops of the tune.
+        for (auto from = heard.begin(); heard.end() - from >= RATE / 10; from += RATE / 10) {
+            ASSERT_NEAR(level(Samples(from, from + RATE / 10), LOW * pitch), FULL, TOLERANCE)
+                << "pitch " << pitch << ", at sample " << from - heard.begin();
+        }
+        // Once for each buffer heard, not once a frame: a buffer holds about a tenth of a second.
+        EXPECT_LE(pumps, 2 * 11 * pitch + 2) << pitch;
+    }
+}
+
+TEST_F(Recording, PumpingInTheBackgroundTheSpeakersHearAtOnceOfEachChange) {
+    speakers().pump_in_background();
+    // So slow that none of its buffers is heard to the end while this runs: only a change can wake the pump.
+    sound_set_pitch(LOW_TUNE, 1.0 / 64);
+    sound_play(LOW_TUNE);
+    step();
+    EXPECT_TRUE(comes_to_be_heard(true));
+    sound_pause(LOW_TUNE);
+    step();
+    EXPECT_TRUE(comes_to_be_heard(false));
+    sound_resume(LOW_TUNE);
+    step();
+    EXPECT_TRUE(comes_to_be_heard(true));
+    sound_stop(LOW_TUNE);
+    EXPECT_TRUE(comes_to_be_heard(false));
 }
 
 }  // namespace

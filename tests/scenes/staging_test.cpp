@@ -9,6 +9,7 @@
 #include "foundation/button.h"
 #include "foundation/dialogue.h"
 #include "foundation/edition.h"
+#include "foundation/localization.h"
 #include "foundation/sound.h"
 #include "foundation/tiles.h"
 #include "overworld/camera.h"
@@ -145,6 +146,54 @@ TEST_F(SceneStaging, TheSpeakerMakesWayForTheTouchButtonsOnlyWhileTheyShowOverTh
     for (Button* button : all<Button>()) button->shown = false;
     EXPECT_THAT(frames_of_the_pages(),
                 testing::Each(testing::Field(&std::pair<bool, TextboxFrame>::second, TEXTBOX_NAMED)));
+}
+
+/// The box is kept from frame to frame while it shows the same; each thing it shows must draw it anew.
+TEST_F(SceneStaging, TheTextBoxIsDrawnAnewWhenWhatItShowsChanges) {
+    start_scene(scene_ai_heal_party, START);
+    while (!scene_input_waiting()) step();
+    Cutscene& scene = executor();
+    const std::string msg = scene.msg, name = scene.my_name;
+    const int portrait = scene.portrait;
+    // Typed out, as far as any page goes.
+    constexpr double progress = 1000;
+    scene.text_progress = progress;
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"page", [&] { scene.msg = "Another page, typed out."; }}, {"typed", [&] { scene.text_progress = 7; }},
+        {"name", [&] { scene.my_name = "Someone Else"; }},         {"portrait", [&] { scene.portrait = 3; }},
+        {"language", [] { set_language(LANG_FRENCH); }},           {"font", [] { text_state.hd_font = true; }},
+        {"window", [this] { window().resize({1000, 700}); }},      {"answers", [&] { scene.choice = {"Yes", "No"}; }},
+    };
+    for (const auto& [what, change] : changes) {
+        paint();
+        const Image shown = paint();
+        change();
+        const Image changed = paint();
+        // A frame without the box forgets it.
+        const std::string page = std::exchange(scene.msg, "");
+        paint();
+        scene.msg = page;
+        scene.text_progress = progress;
+        change();
+        EXPECT_TRUE(changed.pixels != shown.pixels) << what;
+        const Image fresh = paint();
+        EXPECT_TRUE(changed.pixels == fresh.pixels) << what;
+        scene.msg = msg;
+        scene.my_name = name;
+        scene.portrait = portrait;
+        scene.text_progress = progress;
+        scene.choice = {};
+        scene.sel = 0;
+        set_language(LANG_ENGLISH);
+        text_state.hd_font = false;
+        window().resize(shown.size());
+    }
+    // The cursor moves between the answers.
+    scene.choice = {"Yes", "No"};
+    paint();
+    const Image first = paint();
+    scene.sel = 1;
+    EXPECT_TRUE(paint().pixels != first.pixels);
 }
 
 TEST_F(SceneStaging, AtTheNorthGateWhatIsToldOfStandsAboveTheTextBox) {

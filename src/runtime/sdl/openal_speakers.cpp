@@ -2,13 +2,11 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace vorlani {
 namespace {
-
-constexpr std::chrono::milliseconds PUMP_INTERVAL{10};
 
 /// How much sound the device has played, in nanoseconds; by the wall clock where it cannot say.
 std::int64_t device_clock(ALCdevice* device) {
@@ -40,6 +38,7 @@ OpenAlSpeakers::~OpenAlSpeakers() {
 
 void OpenAlSpeakers::start(int voice, const std::string& path, bool loop) {
     const std::lock_guard lock(mutex_);
+    // Not heard until its first adjust().
     wishes_[voice] = {.path = path, .loop = loop};
 }
 
@@ -48,37 +47,59 @@ void OpenAlSpeakers::adjust(int voice, double gain, double pitch, bool paused) {
     const auto found = wishes_.find(voice);
     if (found == wishes_.end()) return;
     Wish& wish = found->second;
+    if (wish.adjusted && wish.gain == gain && wish.pitch == pitch && wish.paused == paused) return;
+    wish.adjusted = true;
     wish.gain = gain;
     wish.pitch = pitch;
     wish.paused = paused;
-    if (!std::exchange(wish.adjusted, true)) voice_added_.notify_one();
+    changed_ = true;
+    changed_wishes_.notify_one();
 }
 
 void OpenAlSpeakers::stop(int voice) {
     const std::lock_guard lock(mutex_);
-    wishes_.erase(voice);
+    if (wishes_.erase(voice) == 0) return;
+    changed_ = true;
+    changed_wishes_.notify_one();
 }
 
-void OpenAlSpeakers::pump() {
+std::chrono::nanoseconds OpenAlSpeakers::pump() {
     std::unique_lock lock(mutex_);
     const std::map<int, Wish> wishes = wishes_;
+    changed_ = false;
     lock.unlock();
 
     std::erase_if(streams_, [&](const auto& stream) { return !wishes.contains(stream.first); });
     const std::int64_t clock = device_clock(alcGetContextsDevice(context_));
+    // With nothing heard there is nothing to do until the game changes its wishes: a sound that is silent or paused
+    // goes on by the device's clock, read when it is next looked at.
+    std::chrono::nanoseconds due = std::chrono::nanoseconds::max();
     for (const auto& [voice, wish] : wishes) {
         if (!wish.adjusted) continue;
         SoundStream& stream = streams_.try_emplace(voice, wish.path, wish.loop).first->second;
-        if (!stream.update(wish.gain, wish.pitch, wish.paused, clock)) stop(voice);
+        if (stream.update(wish.gain, wish.pitch, wish.paused, clock)) {
+            due = std::min(due, stream.next_buffer_heard());
+        } else {
+            // Heard to its end; the game has already forgotten it or will by itself.
+            lock.lock();
+            wishes_.erase(voice);
+            lock.unlock();
+        }
     }
+    return due;
 }
 
 void OpenAlSpeakers::pump_in_background() {
     pump_thread_ = std::jthread([this](const std::stop_token& token) {
         while (!token.stop_requested()) {
-            pump();
+            const std::chrono::nanoseconds due = pump();
             std::unique_lock lock(mutex_);
-            voice_added_.wait_for(lock, PUMP_INTERVAL);
+            const auto changed = [this] { return changed_; };
+            if (due == std::chrono::nanoseconds::max()) {
+                changed_wishes_.wait(lock, token, changed);
+            } else {
+                changed_wishes_.wait_for(lock, token, due, changed);
+            }
         }
     });
 }

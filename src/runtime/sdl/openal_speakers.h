@@ -2,6 +2,7 @@
 
 #include <AL/alc.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -26,8 +27,11 @@ public:
     void adjust(int voice, double gain, double pitch, bool paused) override;
     void stop(int voice) override;
 
-    /// Brings what is playing into line with what is wanted.
-    void pump();
+    /// Brings what is playing into line with what is wanted. Says how soon it is needed again, unless the game
+    /// changes its wishes first: when the first of the buffers queued will have been heard, or nanoseconds::max()
+    /// while nothing is heard.
+    std::chrono::nanoseconds pump();
+    /// Pumps whenever the game changes its wishes, and otherwise only when a buffer is due.
     void pump_in_background();
 
 private:
@@ -44,7 +48,9 @@ private:
 
     std::mutex mutex_;
     std::map<int, Wish> wishes_;
-    std::condition_variable voice_added_;
+    /// Set by each change to the wishes, cleared when pump() takes them.
+    bool changed_ = false;
+    std::condition_variable_any changed_wishes_;
     std::jthread pump_thread_;
 };
 

@@ -126,7 +126,19 @@ bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t cl
         alSourcef(source_, AL_PITCH, pitch_ = wanted);
     if (paused && playing) alSourcePause(source_);
     if (!paused && !playing) alSourcePlay(source_);
+    paused_ = paused;
     return true;
+}
+
+std::chrono::nanoseconds SoundStream::next_buffer_heard() const {
+    if (!open_ || silent_ || paused_ || queued_.empty() || pitch_ <= 0 || rate_ <= 0)
+        return std::chrono::nanoseconds::max();
+    const double left = static_cast<double>(queued_.front() - source_value(AL_SAMPLE_OFFSET));
+    // A little after, so that the device has surely moved on to the next buffer.
+    constexpr std::chrono::milliseconds MARGIN{2};
+    return std::chrono::nanoseconds(
+               static_cast<std::int64_t>(std::max(0.0, left) / (static_cast<double>(rate_) * pitch_) * NANOSECONDS)) +
+           MARGIN;
 }
 
 }  // namespace vorlani

@@ -5,6 +5,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -24,6 +25,9 @@ public:
     /// Tops up the queue and applies the settings. False once the sound has been heard to its end. `clock` is the
     /// device's, in nanoseconds of sound played.
     bool update(double gain, double pitch, bool paused, std::int64_t clock);
+    /// How soon, after an update, the first buffer queued will have been heard and another can be decoded; a long
+    /// time while nothing is heard.
+    std::chrono::nanoseconds next_buffer_heard() const;
 
 private:
     static constexpr int BUFFER_COUNT = 6;
@@ -48,6 +52,7 @@ private:
     std::deque<long> queued_;
     double first_queued_ = 0;
     ALfloat gain_ = -1, pitch_ = -1;
+    bool paused_ = false;
     bool silent_ = false;
     /// While silent: where it has got to, at that clock.
     double position_ = 0;
