@@ -131,19 +131,30 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
     const bool inside = laid_.width > 0 && left >= left_ && top >= top_ &&
                         left + picture.width <= left_ + laid_.width && top + picture.height <= top_ + laid_.height;
     if (!inside || drawn != drawn_ || background != background_) {
+        // Standing, the layers are laid over the view alone, so that no more of their sheets is read than drawing them
+        // would read; walking, some way further along the way the view went, so that the next steps find them laid.
+        if (!inside) {
+            const bool stepped =
+                laid_.width > 0 && std::abs(left - shown_left_) <= MARGIN && std::abs(top - shown_top_) <= MARGIN;
+            const int across = stepped && left != shown_left_ ? MARGIN : 0;
+            const int down = stepped && top != shown_top_ ? MARGIN : 0;
+            left_ = static_cast<int>(left) - across;
+            top_ = static_cast<int>(top) - down;
+            laid_.width = picture.width + 2 * across;
+            laid_.height = picture.height + 2 * down;
+        }
         drawn_ = std::move(drawn);
         background_ = background;
-        left_ = static_cast<int>(left) - MARGIN;
-        top_ = static_cast<int>(top) - MARGIN;
         // In place, so that the pixels are not let go and taken again each time.
-        laid_.width = picture.width + 2 * MARGIN;
-        laid_.height = picture.height + 2 * MARGIN;
         laid_.pixels.assign(static_cast<std::size_t>(laid_.width) * laid_.height, background | OPAQUE);
         const Paintable onto{&laid_, {0, 0, laid_.width, laid_.height}};
         const CellSpan cells = cells_over(left_, top_, left_ + laid_.width, top_ + laid_.height);
-        for (const TileLayer* layer : shown)
+        for (const TileLayer* layer : shown) {
             lay_cells(*layer, layer->tileset, onto, {1.0 * left_, 1.0 * top_}, cells, {});
+        }
     }
+    shown_left_ = left;
+    shown_top_ = top;
     const int from_x = static_cast<int>(left) - left_, from_y = static_cast<int>(top) - top_;
     for (int y = 0; y < picture.height; ++y) {
         std::copy_n(laid_.row(from_y + y) + from_x, picture.width, target.image->row(y));

@@ -62,7 +62,7 @@ public:
     bool draw(const std::vector<const TileLayer*>& layers, Color background);
 
 private:
-    /// How far round the view the layers are laid.
+    /// How far beyond the view the layers are laid, on the sides towards which it moves.
     static constexpr int MARGIN = 16;
 
     /// What a layer was drawn from. The cells are held, so that no other room's can take their place unseen.
@@ -78,6 +78,8 @@ private:
     Image laid_;
     /// The room's pixel at the corner of laid_.
     int left_ = 0, top_ = 0;
+    /// The room's pixel at the corner of the picture, when last drawn.
+    double shown_left_ = 0, shown_top_ = 0;
 };
 
 }  // namespace vorlani

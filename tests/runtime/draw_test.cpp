@@ -258,9 +258,19 @@ TEST_F(Drawing, TileLayersDrawnFirstFollowTheViewTheirCellsSheetsFramesAndTheBac
 
     check("the first frame");
     check("the next, in the other frame of the sheet");
-    for (const double x : {1.0, 3.0, 40.0, 41.0, 300.0, 299.0}) {
-        set_view({x, x / 2, SCREEN_WIDTH, SCREEN_HEIGHT});
-        check("the view moved to " + std::to_string(x));
+    // Steps, jumps, and steps along one side only.
+    for (const auto& [x, y] : {std::pair{1.0, 0.5},
+                               {3.0, 1.5},
+                               {40.0, 20.0},
+                               {41.0, 20.5},
+                               {300.0, 150.0},
+                               {299.0, 149.5},
+                               {290.0, 149.5},
+                               {270.0, 149.5},
+                               {270.0, 152.0},
+                               {270.0, 170.0}}) {
+        set_view({x, y, SCREEN_WIDTH, SCREEN_HEIGHT});
+        check("the view moved to " + std::to_string(x) + ", " + std::to_string(y));
     }
     room_layout().layers[0].cells = cells_from([](int column, int) { return 1 + column % 2; });
     check("new cells");

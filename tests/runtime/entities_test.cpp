@@ -110,6 +110,21 @@ TEST_F(Entities, RemovalCleansUpAtOnceAndTheCallbackGoesOn) {
     EXPECT_EQ(traced_step(), " a.update a.clean b.clean a.still_here new.draw");
 }
 
+TEST_F(Entities, APassLeavesOutWhoeverAnEarlierCallbackPutToSleepAndWakesNobodyUntilTheNext) {
+    Probe& a = probe("a");
+    Probe& b = probe("b");
+    Probe& c = probe("c");
+    deactivate(c);
+    a.on["update"] = [&] {
+        deactivate(b);
+        activate(c);
+    };
+    EXPECT_EQ(traced_step(), " a.update a.draw c.draw");
+    a.on.clear();
+    activate(b);
+    EXPECT_EQ(traced_step(), " a.update b.update c.update a.draw b.draw c.draw");
+}
+
 TEST_F(Entities, QueriesSeeDerivedKindsButNotSleepers) {
     Probe& self = probe("self");
     Probe& derived = probe<FullProbe>("derived", 16, 0);

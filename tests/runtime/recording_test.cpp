@@ -227,9 +227,10 @@ TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
 
 TEST_F(Recording, PumpingInTheBackgroundTheSpeakersHearAtOnceOfEachChange) {
     speakers().pump_in_background();
-    // So slow that none of its buffers is heard to the end while this runs: only a change can wake the pump.
-    sound_set_pitch(LOW_TUNE, 1.0 / 64);
-    sound_play(LOW_TUNE);
+    // So slow that none of its buffers is heard to the end while this runs, nor the loop: only a change can wake the
+    // pump.
+    sound_set_pitch(LOW_TUNE, 1.0 / 256);
+    sound_play(LOW_TUNE, true);
     step();
     EXPECT_TRUE(comes_to_be_heard(true));
     sound_pause(LOW_TUNE);
