@@ -14,6 +14,9 @@ void WindowFrame::begin(Size size) {
     painted_.assign(size_.height, 0);
     laid_.clear();
     picture_ = nullptr;
+    picture_rows_.assign(size_.height, -1);
+    std::erase_if(rows_, [](const Rows& rows) { return !rows.used; });
+    for (Rows& rows : rows_) rows.used = false;
 }
 
 void WindowFrame::lay(std::shared_ptr<const Image> pixels, PixelArea area) {
@@ -78,6 +81,10 @@ void WindowFrame::show_picture(const Image& picture, Rect to) {
     picture_ = &picture;
     to_ = to;
     covered_ = covered_pixels(to_, {0, 0, size_.width, size_.height});
+    picture_rows_.assign(size_.height, -1);
+    for (int row = covered_.top; row < covered_.bottom; ++row) {
+        picture_rows_[row] = source_at(row, to_.y, to_.height, picture.height);
+    }
     each_part([&](PixelArea part, bool painted) {
         if (painted) stretch_opaque({&window_, part}, picture, to_);
     });
@@ -125,8 +132,8 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
 }
 
 std::optional<int> WindowFrame::picture_row(int row) const {
-    if (!picture_ || covered_.empty() || row < covered_.top || row >= covered_.bottom) return std::nullopt;
-    return source_at(row, to_.y, to_.height, picture_->height);
+    if (!picture_ || picture_rows_[row] < 0) return std::nullopt;
+    return picture_rows_[row];
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
@@ -149,21 +156,78 @@ void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue,
     });
 }
 
+WindowFrame::Rows& WindowFrame::rows_of(const std::shared_ptr<const Image>& pixels) const {
+    const auto found = std::ranges::find(rows_, pixels, &Rows::pixels);
+    if (found != rows_.end()) {
+        found->used = true;
+        return *found;
+    }
+    Rows& rows = rows_.emplace_back(Rows{pixels});
+    const Image& image = *pixels;
+    for (int y = 0; y < image.height; ++y) {
+        const Pixel* row = image.row(y);
+        rows.repeated.push_back(y > 0 && std::equal(row, row + image.width, image.row(y - 1)));
+        const auto seen = [](Pixel pixel) { return pixel >> 24 != 0; };
+        const Pixel* first = std::find_if(row, row + image.width, seen);
+        const auto last =
+            std::find_if(std::make_reverse_iterator(row + image.width), std::make_reverse_iterator(first), seen).base();
+        rows.seen.emplace_back(first - row, last - row);
+    }
+    return rows;
+}
+
+const Pixel* WindowFrame::Rows::swapped_row(int row) {
+    if (swapped_at.empty()) {
+        const Image& image = *pixels;
+        for (int y = 0; y < image.height; ++y) {
+            // A row repeated is the one above again, and so are its pixels in this order.
+            swapped_at.push_back(repeated[y] ? swapped_at.back() : swapped.size());
+            if (repeated[y]) continue;
+            swapped.resize(swapped.size() + seen[y].second - seen[y].first);
+            copy_pixels(swapped.data() + swapped_at[y], image.row(y) + seen[y].first, seen[y].second - seen[y].first,
+                        true);
+        }
+    }
+    return swapped.data() + swapped_at[row];
+}
+
 void WindowFrame::lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const {
-    static std::vector<Pixel> swapped;
-    for (const Waiting& laid : laid_) {
+    laid_rows_.clear();
+    // All are made before any is pointed to.
+    for (const Waiting& laid : laid_) rows_of(laid.pixels);
+    for (const Waiting& laid : laid_) laid_rows_.push_back(&rows_of(laid.pixels));
+    // The enlarged picture shows a row of its own several times, and an enlarged button does too. A row of the window
+    // where the picture, what is laid and all that was laid under it are as in the row above is that row again.
+    const auto same_as_above = [&](std::size_t upto, int row, int left, int right) {
+        if (picture_rows_[row] != picture_rows_[row - 1]) return false;
+        for (std::size_t index = 0; index <= upto; ++index) {
+            const Waiting& laid = laid_[index];
+            const PixelArea area = laid.area;
+            if (laid.put || area.right <= left || area.left >= right) continue;
+            const bool here = row >= area.top && row < area.bottom,
+                       above = row - 1 >= area.top && row - 1 < area.bottom;
+            if (here != above || (here && !laid_rows_[index]->repeated[row - area.top])) return false;
+        }
+        return true;
+    };
+    for (std::size_t index = 0; index < laid_.size(); ++index) {
+        const Waiting& laid = laid_[index];
         const PixelArea area = laid.area;
         const PixelArea both{std::max(area.left, part.left), std::max(area.top, part.top),
                              std::min(area.right, part.right), std::min(area.bottom, part.bottom)};
         if (laid.put || both.empty()) continue;
         for (int row = both.top; row < both.bottom; ++row) {
-            const Pixel* from = laid.pixels->row(row - area.top) + (both.left - area.left);
-            if (swap_red_blue) {
-                swapped.resize(both.width());
-                copy_pixels(swapped.data(), from, both.width(), true);
-                from = swapped.data();
+            const auto [first, last] = laid_rows_[index]->seen[row - area.top];
+            const int left = std::max(both.left, area.left + first), right = std::min(both.right, area.left + last);
+            if (right <= left) continue;
+            Pixel* const target = onto + row * pitch;
+            if (row > both.top && same_as_above(index, row, left, right)) {
+                std::copy_n(target - pitch + left, right - left, target + left);
+                continue;
             }
-            blend_pixels(onto + row * pitch + both.left, from, both.width());
+            const Pixel* seen = swap_red_blue ? laid_rows_[index]->swapped_row(row - area.top)
+                                              : laid.pixels->row(row - area.top) + first;
+            blend_pixels(target + left, seen + (left - area.left - first), right - left);
         }
     }
 }

@@ -116,10 +116,31 @@ private:
         bool put = false;
     };
     mutable std::vector<Waiting> laid_;
+    /// What lay_onto() needs to know of laid pixels, made once for as long as they are laid in every frame.
+    struct Rows {
+        std::shared_ptr<const Image> pixels;
+        /// Per row, whether it is the row above it again, as in a sprite that is enlarged.
+        std::vector<char> repeated;
+        /// Per row, the columns from the first that is not clear up to the last.
+        std::vector<std::pair<int, int>> seen;
+        /// For a display that keeps blue in the low byte, those columns of each row that is not repeated, one after
+        /// the other, and where each row's are.
+        std::vector<Pixel> swapped;
+        std::vector<std::size_t> swapped_at;
+        bool used = true;
+        /// A row's pixels in the display's order, from the first column that it sees; made the first time they are
+        /// wanted.
+        const Pixel* swapped_row(int row);
+    };
+    Rows& rows_of(const std::shared_ptr<const Image>& pixels) const;
+    mutable std::vector<Rows> rows_;
+    mutable std::vector<Rows*> laid_rows_;
     const Image* picture_ = nullptr;
     Rect to_;
     /// The window's pixels that the picture covers.
     PixelArea covered_;
+    /// Per row of the window, the picture's row that it shows, or -1.
+    std::vector<int> picture_rows_;
 };
 
 }  // namespace vorlani

@@ -22,6 +22,22 @@ std::shared_ptr<const Image> test_laid(Size size) {
     return image;
 }
 
+/// Laid pixels as a button's enlarged `scale` times from its corner, which is clear.
+std::shared_ptr<const Image> test_button(Size size, int scale = 7) {
+    const int seed = scale - 7;
+    auto image = std::make_shared<Image>(size);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int column = x / scale, row = y / scale;
+            const Pixel weight = column + row == 0 ? 0 : 0x30 + (column * 41 + row * 23 + seed) % 0xC0;
+            image->row(y)[x] = weight << 24 | (0x40C020 + column * 9 + row * 3 + seed * 0x10101);
+        }
+    }
+    return image;
+}
+
+PixelArea pixels_of(Rect at) { return {round(at.x), round(at.y), round(at.x + at.width), round(at.y + at.height)}; }
+
 /// A box as the dialogue's, on a clear frame larger than itself, with a sign over its right: solid but for its corners
 /// and for one row with a pixel half seen through.
 Image test_box() {
@@ -38,8 +54,8 @@ Image test_box() {
 }
 
 /// What is done to the window, in order: the picture goes over `area`, a translucent rectangle does, laid pixels go
-/// there as a touch button's do, or the box is drawn over it enlarged.
-enum class Kind { PICTURE, FILL, LAY, BOX };
+/// there as a touch button's do, those of an enlarged button do, or the box is drawn over it enlarged.
+enum class Kind { PICTURE, FILL, LAY, BUTTON, BOX };
 struct Step {
     Kind kind = Kind::FILL;
     Rect area;
@@ -65,6 +81,9 @@ protected:
             } else if (step.kind == Kind::LAY) {
                 const auto laid = test_laid({round(step.area.width), round(step.area.height)});
                 blit(whole, *laid, {0, 0, laid->width, laid->height}, step.area, {});
+            } else if (step.kind == Kind::BUTTON) {
+                const auto laid = test_button({round(step.area.width), round(step.area.height)});
+                blit(whole, *laid, {0, 0, laid->width, laid->height}, step.area, {});
             } else if (step.kind == Kind::BOX) {
                 blit(whole, box, {0, 0, box.width, box.height}, step.area, {});
             } else {
@@ -82,8 +101,10 @@ protected:
                 frame.show_picture(picture, step.area);
             } else if (step.kind == Kind::LAY) {
                 const Rect at = step.area;
-                frame.lay(test_laid({round(at.width), round(at.height)}),
-                          {round(at.x), round(at.y), round(at.x + at.width), round(at.y + at.height)});
+                frame.lay(test_laid({round(at.width), round(at.height)}), pixels_of(at));
+            } else if (step.kind == Kind::BUTTON) {
+                const Rect at = step.area;
+                frame.lay(test_button({round(at.width), round(at.height)}), pixels_of(at));
             } else if (step.kind == Kind::BOX) {
                 blit(onto, box, {0, 0, box.width, box.height}, step.area, {});
             } else {
@@ -152,6 +173,20 @@ INSTANTIATE_TEST_SUITE_P(
               {Kind::LAY, {14, 50, 30, 20}},
               {Kind::LAY, {60, 30, 20, 20}},
               {Kind::FILL, {150, 5, 20, 20}}}},
+        // Where the picture and a button repeat a row at once, where only one does, where a button begins or ends,
+        // and over others that do not.
+        Case{"buttons_over_the_picture",
+             {{Kind::PICTURE, {20, 15, 160, 90}},
+              {Kind::BUTTON, {40, 35, 37, 30}},
+              {Kind::LAY, {90, 58, 20, 12}},
+              {Kind::BUTTON, {100, 55, 29, 29}},
+              {Kind::BUTTON, {110, 65, 31, 20}},
+              {Kind::BUTTON, {5, 90, 40, 25}},
+              {Kind::FILL, {160, 90, 30, 20}}}},
+        Case{"buttons_over_a_picture_enlarged_by_a_fraction",
+             {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
+              {Kind::BUTTON, {40, 35, 37, 30}},
+              {Kind::BUTTON, {60, 50, 30, 29}}}},
         Case{"laid_under_a_second_picture",
              {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::LAY, {40, 20, 60, 40}}, {Kind::PICTURE, {50, 20, 80, 45}}}},
         Case{"past_the_edges", {{Kind::PICTURE, {-40, -20, 280, 160}}, {Kind::FILL, {-10, 110, 300, 50}}}},
@@ -175,6 +210,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shrunk", {{Kind::PICTURE, {0, 0, 200, 120}}, {Kind::PICTURE, {10, 10, 8, 5}}}},
         Case{"whole_scale_shown_alone", {{Kind::PICTURE, {4, 6, 192, 108}}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// What is kept of laid pixels from frame to frame belongs to those pixels alone, and goes with them.
+TEST(WindowFrameButtons, ShowOtherPixelsLaidInTheirPlace) {
+    const Image picture = solid_picture({16, 9});
+    constexpr PixelArea AT{40, 35, 77, 65};
+    WindowFrame frame;
+    for (const int scale : {7, 3, 7, 4, 9, 4}) {
+        const auto button = test_button({AT.width(), AT.height()}, scale);
+        Image expected(WINDOW, BLACK | OPAQUE);
+        const Paintable whole{&expected, {0, 0, WINDOW.width, WINDOW.height}};
+        stretch_opaque(whole, picture, {20, 15, 160, 90});
+        blit(whole, *button, {0, 0, AT.width(), AT.height()}, {40, 35, 37, 30}, {});
+
+        frame.begin(WINDOW);
+        frame.show_picture(picture, {20, 15, 160, 90});
+        frame.lay(button, AT);
+        std::vector<Pixel> display(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
+        frame.copy_to(display.data(), WINDOW.width, false);
+        ASSERT_EQ(display, expected.pixels) << scale;
+    }
+}
 
 }  // namespace
 }  // namespace vorlani
