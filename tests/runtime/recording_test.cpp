@@ -225,6 +225,39 @@ TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
     }
 }
 
+TEST_F(Recording, ASoundWithNoGainChangedLongAfterItWasLastPumpedGoesOnFromWhereItHasGotTo) {
+    // Unheard, nothing is due: the sound thread sleeps through the frames that change nothing, which are not pumped.
+    const auto unheard_for = [this](int frames) {
+        sfx(HIGH_TUNE);
+        record(1);
+        sound_set_gain(HIGH_TUNE, 0);
+        record(1);
+        ASSERT_EQ(speakers().pump(), std::chrono::nanoseconds::max());
+        Samples unheard;
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            render(SAMPLES_PER_FRAME, unheard);
+        }
+    };
+    // Heard again twice as fast at 48 frames: 6 frames are left.
+    unheard_for(46);
+    sound_set_pitch(HIGH_TUNE, 2);
+    sound_set_gain(HIGH_TUNE, sound_state.SOUND);
+    EXPECT_NEAR(level(record(3), 2 * HIGH), FULL, TOLERANCE);
+    record(6);
+    EXPECT_NEAR(level(record(), 2 * HIGH), 0, TOLERANCE);
+
+    // Paused at 48 frames of its 60, for a tenth of a second, and heard again: 12 frames are left.
+    unheard_for(46);
+    sound_pause(HIGH_TUNE);
+    record(6);
+    sound_resume(HIGH_TUNE);
+    sound_set_gain(HIGH_TUNE, sound_state.SOUND);
+    EXPECT_NEAR(level(record(6), HIGH), FULL, TOLERANCE);
+    record(12);
+    EXPECT_NEAR(level(record(), HIGH), 0, TOLERANCE);
+}
+
 TEST_F(Recording, PumpingInTheBackgroundTheSpeakersHearAtOnceOfEachChange) {
     speakers().pump_in_background();
     // So slow that none of its buffers is heard to the end while this runs, nor the loop: only a change can wake the

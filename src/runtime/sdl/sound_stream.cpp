@@ -69,9 +69,11 @@ double SoundStream::heard_position() const {
     return loop_ && length_ > 0 ? std::fmod(heard, length_) : heard;
 }
 
-void SoundStream::fall_silent(std::int64_t clock) {
+void SoundStream::fall_silent(double pitch, bool paused, std::int64_t clock) {
     position_ = heard_position();
     clock_ = clock;
+    silent_pitch_ = pitch;
+    silent_paused_ = paused;
     // Back to the start, where none of the buffers queued next counts as heard.
     alSourceRewind(source_);
     alSourcei(source_, AL_BUFFER, 0);
@@ -80,8 +82,13 @@ void SoundStream::fall_silent(std::int64_t clock) {
 }
 
 bool SoundStream::go_on_silently(double pitch, bool paused, std::int64_t clock) {
-    if (!paused) position_ += static_cast<double>(clock - clock_) / NANOSECONDS * static_cast<double>(rate_) * pitch;
+    // Since the last look it went on as it was then: it may have been long ago, and what is asked now counts from now.
+    if (!silent_paused_) {
+        position_ += static_cast<double>(clock - clock_) / NANOSECONDS * static_cast<double>(rate_) * silent_pitch_;
+    }
     clock_ = clock;
+    silent_pitch_ = pitch;
+    silent_paused_ = paused;
     if (position_ < length_) return true;
     if (!loop_ || length_ <= 0) return false;
     position_ = std::fmod(position_, length_);
@@ -116,7 +123,7 @@ bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t cl
     if (source_value(AL_BUFFERS_QUEUED) == 0) return false;
     // A file whose length is unknown cannot tell where its silence has got to.
     if (gain <= 0 && length_ > 0) {
-        fall_silent(clock);
+        fall_silent(pitch, paused, clock);
         return true;
     }
 

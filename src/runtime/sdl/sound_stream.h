@@ -36,7 +36,7 @@ private:
     ALint source_value(ALenum name) const;
     /// Where in the file the sound is heard now, in samples.
     double heard_position() const;
-    void fall_silent(std::int64_t clock);
+    void fall_silent(double pitch, bool paused, std::int64_t clock);
     /// False once it has gone past its end.
     bool go_on_silently(double pitch, bool paused, std::int64_t clock);
     void wake();
@@ -57,6 +57,9 @@ private:
     /// While silent: where it has got to, at that clock.
     double position_ = 0;
     std::int64_t clock_ = 0;
+    /// While silent: how it has gone on since that clock.
+    double silent_pitch_ = 1;
+    bool silent_paused_ = false;
 };
 
 }  // namespace vorlani
