@@ -16,12 +16,6 @@ bool drawable(Sprite sprite) {
     return canvas.sprites.check(sprite) && canvas.painting();
 }
 
-int wrapped_frame(double frame, int frames) {
-    if (!std::isfinite(frame)) return 0;
-    const int index = static_cast<int>(std::fmod(std::floor(frame), frames));
-    return index < 0 ? index + frames : index;
-}
-
 /// Where a part lands when its point `origin` is put at `at`.
 Rect destination(PixelArea part, Point origin, Point at, const Look& look) {
     return runtime().canvas().target().place(Rect{at.x - origin.x * look.xscale, at.y - origin.y * look.yscale,
@@ -67,6 +61,12 @@ void stretch_part(Sprite sprite, double frame, Rect part, Rect to, double alpha)
 }
 
 }  // namespace
+
+int wrapped_frame(double frame, int frames) {
+    if (!std::isfinite(frame) || frames <= 0) return 0;
+    const int index = static_cast<int>(std::fmod(std::floor(frame), frames));
+    return index < 0 ? index + frames : index;
+}
 
 void draw_sprite(Sprite sprite, double frame, double x, double y, const Look& look) {
     if (!drawable(sprite)) return;

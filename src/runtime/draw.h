@@ -40,6 +40,9 @@ struct Look {
     bool silhouette = false;
 };
 
+/// Which of a sprite's `frames` frame number `frame` shows: they wrap round, and there is none but 0 to show when the
+/// number is not finite or the sprite has no frames.
+int wrapped_frame(double frame, int frames);
 /// Puts the sprite's origin at (x, y). Frame numbers wrap round. A missing sprite is logged once and not drawn.
 void draw_sprite(Sprite sprite, double frame, double x, double y, const Look& look = {});
 /// Puts the top-left corner of that part of the frame at (x, y), whatever the origin.

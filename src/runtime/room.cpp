@@ -28,10 +28,7 @@ const auto cell_of = [](double pixel) { return static_cast<int>(std::floor(pixel
 
 /// The frame of the sheet that shows now; its frames play at the sheet's own rate.
 int sheet_frame(const SpriteInfo& sheet) {
-    const double frame = std::floor(static_cast<double>(runtime().frame()) * sheet.fps / FRAMES_PER_SECOND);
-    if (!std::isfinite(frame) || sheet.frames <= 0) return 0;
-    const int index = static_cast<int>(std::fmod(frame, sheet.frames));
-    return index < 0 ? index + sheet.frames : index;
+    return wrapped_frame(static_cast<double>(runtime().frame()) * sheet.fps / FRAMES_PER_SECOND, sheet.frames);
 }
 
 /// Cells from (first) to (last), both included.
