@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <complex>
+#include <functional>
 #include <numbers>
 #include <thread>
 
@@ -24,6 +25,8 @@ constexpr Sound LOW_TUNE{"snd_low"}, HIGH_TUNE{"snd_high"};
 /// A loop of a whole number of waves that are not a whole number to a frame, so that where it is heard shows.
 constexpr double MIDDLE = 500;
 constexpr Sound MIDDLE_TUNE{"snd_middle"};
+/// Too long to be kept decoded, so always streamed.
+constexpr Sound LONG_TUNE{"snd_long"};
 /// The tones are at half of full scale, and both volumes start at 0.4.
 constexpr double FULL = 0.5 * 0.4;
 constexpr double TOLERANCE = FULL / 20;
@@ -56,9 +59,18 @@ public:
         add_tone(LOW_TUNE, LOW, 0.25);
         add_tone(HIGH_TUNE, HIGH, 1);
         add_tone(MIDDLE_TUNE, MIDDLE, 0.25);
+        add_tone(LONG_TUNE, LOW, 2);
+        listen();
+    }
+
+    /// On a device of its own, which keeps short sounds decoded up to that many bytes.
+    void listen(std::size_t kept_bytes = SoundCache::DEFAULT_BOUND) {
         const ALCint format[] = {ALC_FREQUENCY,  RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                  ALC_FLOAT_SOFT, 0};
-        auto speakers = std::make_unique<OpenAlSpeakers>(alcCreateContext(device_, format));
+        // Closing the last one leaves no context current.
+        platform.sound_output.reset();
+        device_ = alcLoopbackOpenDeviceSOFT(nullptr);
+        auto speakers = std::make_unique<OpenAlSpeakers>(alcCreateContext(device_, format), kept_bytes);
         speakers_ = speakers.get();
         platform.sound_output = std::move(speakers);
     }
@@ -108,7 +120,7 @@ protected:
     OpenAlSpeakers& speakers() { return *speakers_; }
 
 private:
-    ALCdevice* device_ = alcLoopbackOpenDeviceSOFT(nullptr);
+    ALCdevice* device_ = nullptr;
     OpenAlSpeakers* speakers_ = nullptr;
 };
 
@@ -203,9 +215,10 @@ TEST_F(Recording, MusicAtNoGainComesBackInStepWithWhereItWouldHaveBeenHeard) {
 }
 
 TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
-    play_low_tune_at_full_volume();
+    change_bgm(LONG_TUNE);
+    record(180);
     for (const double pitch : {1.0, 2.0}) {
-        sound_set_pitch(LOW_TUNE, pitch);
+        sound_set_pitch(LONG_TUNE, pitch);
         record(1);
         Samples heard;
         int pumps = 0;
@@ -215,7 +228,7 @@ TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
             ASSERT_LT(due, std::chrono::seconds(1)) << pitch;
             render(static_cast<long>(std::chrono::duration<double>(due).count() * RATE), heard);
         }
-        // Each tenth of a second, across a dozen loops of the tune.
+        // Each tenth of a second, across a loop of the tune.
         for (auto from = heard.begin(); heard.end() - from >= RATE / 10; from += RATE / 10) {
             ASSERT_NEAR(level(Samples(from, from + RATE / 10), LOW * pitch), FULL, TOLERANCE)
                 << "pitch " << pitch << ", at sample " << from - heard.begin();
@@ -274,6 +287,108 @@ TEST_F(Recording, PumpingInTheBackgroundTheSpeakersHearAtOnceOfEachChange) {
     EXPECT_TRUE(comes_to_be_heard(true));
     sound_stop(LOW_TUNE);
     EXPECT_TRUE(comes_to_be_heard(false));
+}
+
+TEST_F(Recording, AShortSoundKeptDecodedIsHeardAsItWasWhenStreamed) {
+    const auto once = [](Recording& test, Sound sound) {
+        sfx(sound);
+        return test.record(155);
+    };
+    const struct {
+        const char* played;
+        Sound sound;
+        double seconds;
+        int channels;
+        std::function<Samples(Recording&, Sound)> play;
+    } ways[] = {
+        {"once", Sound{"snd_once"}, 2.5, 1, once},
+        {"in stereo", Sound{"snd_stereo"}, 0.8, 2, once},
+        {"at half the pitch and gain", Sound{"snd_lower"}, 1.5, 1,
+         [](Recording& test, Sound sound) {
+             sfx(sound, 0.5);
+             sound_set_gain(sound, sound_state.SOUND / 2);
+             return test.record(185);
+         }},
+        {"twice, the second start while the first plays", Sound{"snd_twice"}, 1.5, 1,
+         [](Recording& test, Sound sound) {
+             sfx(sound);
+             Samples heard = test.record(20);
+             sfx(sound);
+             std::ranges::copy(test.record(95), std::back_inserter(heard));
+             return heard;
+         }},
+        {"looped, and stopped", Sound{"snd_looped"}, 1.5, 1,
+         [](Recording& test, Sound sound) {
+             play(sound, true);
+             Samples heard = test.record(200);
+             sound_stop(sound);
+             std::ranges::copy(test.record(3), std::back_inserter(heard));
+             return heard;
+         }},
+        {"paused, and unheard for a while", Sound{"snd_halting"}, 1.5, 1,
+         [](Recording& test, Sound sound) {
+             sfx(sound);
+             Samples heard = test.record(10);
+             for (const auto& [pause, frames] : {std::pair{true, 7}, {false, 5}}) {
+                 if (pause) sound_pause(sound);
+                 if (!pause) sound_set_gain(sound, 0);
+                 std::ranges::copy(test.record(frames), std::back_inserter(heard));
+                 sound_resume(sound);
+                 sound_set_gain(sound, sound_state.SOUND);
+                 std::ranges::copy(test.record(5), std::back_inserter(heard));
+             }
+             std::ranges::copy(test.record(70), std::back_inserter(heard));
+             return heard;
+         }},
+    };
+    for (const auto& way : ways) {
+        // Longer than what is decoded before it is first heard, and kept in more than one buffer.
+        add_tone(way.sound, 640, way.seconds, way.channels);
+        listen(0);
+        const Samples streamed = way.play(*this, way.sound);
+        record(3);
+        EXPECT_TRUE(std::ranges::any_of(streamed, [](float sample) { return sample > TOLERANCE; })) << way.played;
+        // The first time, what is heard first is decoded before it plays and the rest just after.
+        listen();
+        const Samples first = way.play(*this, way.sound);
+        record(3);
+        EXPECT_EQ(speakers().kept_bytes(), std::lround(way.seconds * RATE) * way.channels * 2) << way.played;
+        const Samples kept = way.play(*this, way.sound);
+        record(3);
+        for (const Samples* heard : {&first, &kept}) {
+            ASSERT_EQ(heard->size(), streamed.size());
+            for (std::size_t i = 0; i < streamed.size(); ++i) {
+                ASSERT_NEAR((*heard)[i], streamed[i], 1e-6)
+                    << way.played << (heard == &first ? ", the first time" : ", from what was kept") << ", sample " << i
+                    << " of " << streamed.size();
+            }
+        }
+    }
+}
+
+TEST_F(Recording, ShortSoundsAreKeptWithinTheirBoundTheLeastRecentlyPlayedGoingFirst) {
+    const auto decoded = [](std::size_t bytes) {
+        return std::make_shared<const DecodedSound>(std::vector<ALuint>{}, RATE, 0, bytes);
+    };
+    constexpr std::size_t SOUND = 100000;
+    SoundCache cache(3 * SOUND);
+    for (const char* path : {"a", "b", "c"}) cache.keep(path, decoded(SOUND));
+    EXPECT_NE(cache.find("a"), nullptr);
+    cache.keep("d", decoded(SOUND));
+    EXPECT_EQ(cache.find("b"), nullptr);
+    EXPECT_EQ(cache.bytes(), 3 * SOUND);
+    // Two go to make room for one.
+    cache.keep("e", decoded(2 * SOUND));
+    EXPECT_EQ(cache.bytes(), 3 * SOUND);
+    EXPECT_EQ(cache.find("c"), nullptr);
+    EXPECT_EQ(cache.find("a"), nullptr);
+    EXPECT_NE(cache.find("d"), nullptr);
+    EXPECT_NE(cache.find("e"), nullptr);
+    // Longer than the bound, or than any sound kept: streamed every time.
+    cache.keep("f", decoded(4 * SOUND));
+    EXPECT_EQ(cache.find("f"), nullptr);
+    EXPECT_FALSE(SoundCache().keeps(SoundCache::LONGEST_KEPT + 1));
+    EXPECT_EQ(cache.bytes(), 3 * SOUND);
 }
 
 }  // namespace

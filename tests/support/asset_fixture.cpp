@@ -35,11 +35,12 @@ void AssetFixture::add_sprite(Sprite sprite, const Image& sheet, int frames, std
     }
 }
 
-void AssetFixture::add_tone(Sound sound, double hertz, double seconds) {
-    bake::Audio tone(2, bake::to_frames(seconds));
+void AssetFixture::add_tone(Sound sound, double hertz, double seconds, int channels) {
+    bake::Audio tone(channels, bake::to_frames(seconds));
     for (std::size_t frame = 0; frame < tone.frames(); ++frame) {
         const double phase = 2 * std::numbers::pi * hertz * static_cast<double>(frame) / bake::SAMPLE_RATE;
-        tone.at(frame, 0) = tone.at(frame, 1) = static_cast<float>(std::sin(phase) / 2);
+        for (int channel = 0; channel < channels; ++channel)
+            tone.at(frame, channel) = static_cast<float>(std::sin(phase) / 2);
     }
     bake::write_ogg(assets_.path() / "sounds" / fmt::format("{}.ogg", sound.name()), tone);
 }

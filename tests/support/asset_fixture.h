@@ -14,8 +14,8 @@ public:
 
     /// The sheet holds the frames one below the other. `settings` are further lines of the sprite's description.
     void add_sprite(Sprite sprite, const Image& sheet, int frames = 1, std::string_view settings = "");
-    /// A sine wave at half of full scale, in stereo.
-    void add_tone(Sound sound, double hertz, double seconds);
+    /// A sine wave at half of full scale, the same in each channel.
+    void add_tone(Sound sound, double hertz, double seconds, int channels = 2);
 
 private:
     TemporaryFolder assets_;

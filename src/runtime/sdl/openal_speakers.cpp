@@ -2,6 +2,8 @@
 
 #include <AL/alext.h>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -25,11 +27,14 @@ std::int64_t device_clock(ALCdevice* device) {
 
 }  // namespace
 
-OpenAlSpeakers::OpenAlSpeakers(ALCcontext* context) : context_(context) { alcMakeContextCurrent(context); }
+OpenAlSpeakers::OpenAlSpeakers(ALCcontext* context, std::size_t kept_bytes) : context_(context), cache_(kept_bytes) {
+    alcMakeContextCurrent(context);
+}
 
 OpenAlSpeakers::~OpenAlSpeakers() {
     pump_thread_ = {};
     streams_.clear();
+    cache_.clear();
     ALCdevice* device = alcGetContextsDevice(context_);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -76,8 +81,10 @@ std::chrono::nanoseconds OpenAlSpeakers::pump() {
     std::chrono::nanoseconds due = std::chrono::nanoseconds::max();
     for (const auto& [voice, wish] : wishes) {
         if (!wish.adjusted) continue;
-        SoundStream& stream = streams_.try_emplace(voice, wish.path, wish.loop).first->second;
+        SoundStream& stream = streams_.try_emplace(voice, wish.path, wish.loop, cache_).first->second;
         if (stream.update(wish.gain, wish.pitch, wish.paused, clock)) {
+            // Before the next sound starts, which may then be this one played from what is kept.
+            stream.decode_rest();
             due = std::min(due, stream.next_buffer_heard());
         } else {
             // Heard to its end; the game has already forgotten it or will by itself.
@@ -91,6 +98,7 @@ std::chrono::nanoseconds OpenAlSpeakers::pump() {
 
 void OpenAlSpeakers::pump_in_background() {
     pump_thread_ = std::jthread([this](const std::stop_token& token) {
+        pthread_setname_np(pthread_self(), "vorlani-sound");
         while (!token.stop_requested()) {
             const std::chrono::nanoseconds due = pump();
             std::unique_lock lock(mutex_);

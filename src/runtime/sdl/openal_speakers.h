@@ -19,8 +19,8 @@ namespace vorlani {
 /// in pump(), on another thread, so that no sound costs a frame.
 class OpenAlSpeakers : public Speakers {
 public:
-    /// Takes over the context and its device.
-    explicit OpenAlSpeakers(ALCcontext* context);
+    /// Takes over the context and its device. Short sounds are kept decoded up to that many bytes.
+    explicit OpenAlSpeakers(ALCcontext* context, std::size_t kept_bytes = SoundCache::DEFAULT_BOUND);
     ~OpenAlSpeakers() override;
 
     void start(int voice, const std::string& path, bool loop) override;
@@ -33,6 +33,8 @@ public:
     std::chrono::nanoseconds pump();
     /// Pumps whenever the game changes its wishes, and otherwise only when a buffer is due.
     void pump_in_background();
+    /// Of the short sounds kept decoded.
+    std::size_t kept_bytes() const { return cache_.bytes(); }
 
 private:
     struct Wish {
@@ -44,6 +46,7 @@ private:
     };
 
     ALCcontext* context_;
+    SoundCache cache_;
     std::map<int, SoundStream> streams_;
 
     std::mutex mutex_;

@@ -6,18 +6,78 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <list>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vorlani {
 
-/// An Ogg Vorbis file playing on one OpenAL source, decoded a little ahead of what is heard. At no gain it goes on by
-/// the device's clock alone, with nothing decoded or mixed, and is heard again from where it has got to.
+/// A short sound decoded whole into OpenAL buffers, which are played one after the other and which every playing of it
+/// shares.
+class DecodedSound {
+public:
+    /// Takes over the buffers, which hold that many bytes of samples between them.
+    DecodedSound(std::vector<ALuint> parts, long rate, double length, std::size_t bytes)
+        : parts_(std::move(parts)), rate_(rate), length_(length), bytes_(bytes) {}
+    ~DecodedSound();
+    DecodedSound(const DecodedSound&) = delete;
+    DecodedSound& operator=(const DecodedSound&) = delete;
+
+    const std::vector<ALuint>& parts() const { return parts_; }
+    long rate() const { return rate_; }
+    /// In samples.
+    double length() const { return length_; }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    std::vector<ALuint> parts_;
+    long rate_;
+    double length_;
+    std::size_t bytes_;
+};
+
+/// The short sounds decoded so far, the least recently played going first once they hold more than their bound.
+/// A sound that goes while it still plays keeps its buffer until it ends.
+class SoundCache {
+public:
+    /// Sounds longer than this, decoded, are streamed every time.
+    static constexpr std::size_t LONGEST_KEPT = 256 * 1024;
+    static constexpr std::size_t DEFAULT_BOUND = 512 * 1024;
+
+    explicit SoundCache(std::size_t bound = DEFAULT_BOUND) : bound_(bound) {}
+
+    /// Null unless kept; counts as playing it.
+    std::shared_ptr<const DecodedSound> find(const std::string& path);
+    void keep(const std::string& path, std::shared_ptr<const DecodedSound> sound);
+    bool keeps(std::size_t bytes) const { return bytes <= std::min(LONGEST_KEPT, bound_); }
+    /// Decoded bytes kept.
+    std::size_t bytes() const { return bytes_; }
+    void clear();
+
+private:
+    using Kept = std::pair<std::string, std::shared_ptr<const DecodedSound>>;
+
+    std::size_t bound_;
+    std::size_t bytes_ = 0;
+    /// The most recently played first.
+    std::list<Kept> kept_;
+    std::unordered_map<std::string, std::list<Kept>::iterator> by_path_;
+};
+
+/// An Ogg Vorbis file playing on one OpenAL source. A long one is decoded a little ahead of what is heard. A short one
+/// is decoded whole the first time, its first part before it is heard, and kept, and every later playing of it is
+/// played from the buffers kept; heard again after some time at no gain, it goes back to its file. At no gain it goes
+/// on by the device's clock alone, with nothing decoded or mixed, and is heard again from where it has got to.
 class SoundStream {
 public:
     /// A file that cannot be read gives a stream that has already ended.
-    SoundStream(const std::string& path, bool loop);
+    SoundStream(const std::string& path, bool loop, SoundCache& cache);
     ~SoundStream();
     SoundStream(const SoundStream&) = delete;
     SoundStream& operator=(const SoundStream&) = delete;
@@ -25,13 +85,19 @@ public:
     /// Tops up the queue and applies the settings. False once the sound has been heard to its end. `clock` is the
     /// device's, in nanoseconds of sound played.
     bool update(double gain, double pitch, bool paused, std::int64_t clock);
-    /// How soon, after an update, the first buffer queued will have been heard and another can be decoded; a long
-    /// time while nothing is heard.
+    /// After the first update of a short sound that is heard: decodes the rest of it, queues it behind what is
+    /// queued, and keeps the whole.
+    void decode_rest();
+    /// How soon, after an update, the first buffer queued will have been heard and another can be decoded, or a
+    /// decoded sound will have ended; a long time while nothing is heard.
     std::chrono::nanoseconds next_buffer_heard() const;
 
 private:
     static constexpr int BUFFER_COUNT = 6;
 
+    /// Sets out to stream the file; false when it cannot be read.
+    bool open_file(bool may_keep);
+    void close_file();
     void queue_next_part(ALuint buffer);
     ALint source_value(ALenum name) const;
     /// Where in the file the sound is heard now, in samples.
@@ -39,14 +105,24 @@ private:
     void fall_silent(double pitch, bool paused, std::int64_t clock);
     /// False once it has gone past its end.
     bool go_on_silently(double pitch, bool paused, std::int64_t clock);
-    void wake();
+    /// False when it is found to have ended.
+    bool wake();
 
+    SoundCache& cache_;
+    std::string path_;
+    /// The whole sound, queued once: from the cache, or decoded by this stream.
+    std::shared_ptr<const DecodedSound> decoded_;
     OggVorbis_File file_{};
+    bool file_open_ = false;
+    /// With a source.
     bool open_ = false;
     bool loop_;
+    /// Short enough to keep, and not yet decoded to its end: the file is read only once through.
+    bool keep_ = false;
     ALuint source_ = 0;
     std::array<ALuint, BUFFER_COUNT> buffers_{};
     long rate_ = 0;
+    int channels_ = 0;
     double length_ = 0;
     /// The samples in each buffer queued, first to last, and where in the file the first begins.
     std::deque<long> queued_;
