@@ -87,6 +87,9 @@ public:
         return left;
     }
 
+    /// Adds the left channel during that many frames.
+    void record_onto(Samples& left, int frames) { std::ranges::copy(record(frames), std::back_inserter(left)); }
+
     /// Adds that many samples of the left channel, with neither a frame of the game nor a pump.
     void render(long samples, Samples& left) {
         std::vector<float> stereo(2 * static_cast<std::size_t>(samples));
@@ -314,7 +317,7 @@ TEST_F(Recording, AShortSoundKeptDecodedIsHeardAsItWasWhenStreamed) {
              sfx(sound);
              Samples heard = test.record(20);
              sfx(sound);
-             std::ranges::copy(test.record(95), std::back_inserter(heard));
+             test.record_onto(heard, 95);
              return heard;
          }},
         {"looped, and stopped", Sound{"snd_looped"}, 1.5, 1,
@@ -322,7 +325,7 @@ TEST_F(Recording, AShortSoundKeptDecodedIsHeardAsItWasWhenStreamed) {
              play(sound, true);
              Samples heard = test.record(200);
              sound_stop(sound);
-             std::ranges::copy(test.record(3), std::back_inserter(heard));
+             test.record_onto(heard, 3);
              return heard;
          }},
         {"paused, and unheard for a while", Sound{"snd_halting"}, 1.5, 1,
@@ -332,12 +335,12 @@ TEST_F(Recording, AShortSoundKeptDecodedIsHeardAsItWasWhenStreamed) {
              for (const auto& [pause, frames] : {std::pair{true, 7}, {false, 5}}) {
                  if (pause) sound_pause(sound);
                  if (!pause) sound_set_gain(sound, 0);
-                 std::ranges::copy(test.record(frames), std::back_inserter(heard));
+                 test.record_onto(heard, frames);
                  sound_resume(sound);
                  sound_set_gain(sound, sound_state.SOUND);
-                 std::ranges::copy(test.record(5), std::back_inserter(heard));
+                 test.record_onto(heard, 5);
              }
-             std::ranges::copy(test.record(70), std::back_inserter(heard));
+             test.record_onto(heard, 70);
              return heard;
          }},
     };
