@@ -236,8 +236,8 @@ TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
             ASSERT_NEAR(level(Samples(from, from + RATE / 10), LOW * pitch), FULL, TOLERANCE)
                 << "pitch " << pitch << ", at sample " << from - heard.begin();
         }
-        // Once for each buffer heard, not once a frame: a buffer holds about a tenth of a second.
-        EXPECT_LE(pumps, 2 * 11 * pitch + 2) << pitch;
+        // Once for each buffer heard, not once a frame: those decoded while it plays hold over a third of a second.
+        EXPECT_LE(pumps, 2 * 3 * pitch + 2) << pitch;
     }
 }
 

@@ -11,8 +11,10 @@
 namespace vorlani {
 namespace {
 
-/// About a tenth of a second of stereo.
-constexpr int BUFFER_BYTES = 16384;
+/// About a tenth of a second of stereo: what is decoded into each buffer before a sound is heard.
+constexpr int FIRST_PART_BYTES = 16384;
+/// Each buffer decoded while it plays: fewer and larger parts cost less to decode.
+constexpr int PART_BYTES = 65536;
 /// Each further buffer of a short sound decoded whole: less than the C library's least size to map memory for, which
 /// it raises on freeing such a block and then keeps far more memory in hand.
 constexpr std::size_t DECODED_PART_BYTES = 98304;
@@ -71,7 +73,7 @@ SoundStream::SoundStream(const std::string& path, bool loop, SoundCache& cache)
         alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
         return;
     }
-    for (ALuint buffer : buffers_) queue_next_part(buffer);
+    for (ALuint buffer : buffers_) queue_next_part(buffer, FIRST_PART_BYTES);
 }
 
 bool SoundStream::open_file(bool may_keep) {
@@ -106,12 +108,12 @@ ALint SoundStream::source_value(ALenum name) const {
     return value;
 }
 
-void SoundStream::queue_next_part(ALuint buffer) {
-    std::array<char, BUFFER_BYTES> bytes;
+void SoundStream::queue_next_part(ALuint buffer, int size) {
+    std::array<char, PART_BYTES> bytes;
     int filled = 0;
     bool just_rewound = false;
-    while (filled < BUFFER_BYTES) {
-        const long got = ov_read(&file_, bytes.data() + filled, BUFFER_BYTES - filled, BIG_ENDIAN_SAMPLES, SAMPLE_BYTES,
+    while (filled < size) {
+        const long got = ov_read(&file_, bytes.data() + filled, size - filled, BIG_ENDIAN_SAMPLES, SAMPLE_BYTES,
                                  SIGNED_SAMPLES, nullptr);
         if (got > 0) {
             filled += static_cast<int>(got);
@@ -217,7 +219,7 @@ bool SoundStream::wake() {
         if (!open_file(false)) return false;
     }
     if (ov_pcm_seek(&file_, static_cast<ogg_int64_t>(first_queued_)) != 0) return true;
-    for (ALuint buffer : buffers_) queue_next_part(buffer);
+    for (ALuint buffer : buffers_) queue_next_part(buffer, FIRST_PART_BYTES);
     return true;
 }
 
@@ -239,7 +241,7 @@ bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t cl
             first_queued_ += static_cast<double>(queued_.front());
             if (loop_ && first_queued_ >= length_ && length_ > 0) first_queued_ = std::fmod(first_queued_, length_);
             queued_.pop_front();
-            queue_next_part(buffer);
+            queue_next_part(buffer, PART_BYTES);
         }
         if (source_value(AL_BUFFERS_QUEUED) == 0) return false;
     }

@@ -98,7 +98,8 @@ private:
     /// Sets out to stream the file; false when it cannot be read.
     bool open_file(bool may_keep);
     void close_file();
-    void queue_next_part(ALuint buffer);
+    /// Decodes up to that many bytes into the buffer.
+    void queue_next_part(ALuint buffer, int size);
     ALint source_value(ALenum name) const;
     /// Where in the file the sound is heard now, in samples.
     double heard_position() const;
