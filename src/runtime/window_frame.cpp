@@ -131,11 +131,6 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
     for (int row = top; row < bottom; ++row) painted_[row] |= wanted;
 }
 
-std::optional<int> WindowFrame::picture_row(int row) const {
-    if (!picture_ || picture_rows_[row] < 0) return std::nullopt;
-    return picture_rows_[row];
-}
-
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
     // What is laid where nothing else is drawn goes straight onto the enlarged picture there, with no copy between.
     put_laid_where([](int) { return Strips{0}; });

@@ -68,7 +68,10 @@ public:
     /// Those that something is drawn on in that row.
     Strips drawn_over(int row) const { return painted_[row]; }
     /// The row of the picture that a row of the window shows, if any.
-    std::optional<int> picture_row(int row) const;
+    std::optional<int> picture_row(int row) const {
+        if (!picture_ || picture_rows_[row] < 0) return std::nullopt;
+        return picture_rows_[row];
+    }
 
     /// For a display that enlarges by itself: the picture, where it goes, and the painted parts.
     const Image* picture() const { return picture_; }
