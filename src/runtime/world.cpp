@@ -191,9 +191,11 @@ bool World::draw_room() {
     const auto first_after = std::ranges::find_if(layers, [&](const TileLayer* layer) {
         return first_drawing != draw_order_.end() && layer->depth < (*first_drawing)->depth;
     });
-    if (first_after != layers.begin() && first_layers_.draw({layers.begin(), first_after}, layout_.background)) {
-        next_layer = first_after;
-    }
+    // The first layers, when they can be copied from where they are kept, cover the whole picture.
+    const bool covered =
+        first_after != layers.begin() && first_layers_.draw({layers.begin(), first_after}, layout_.background);
+    if (covered) next_layer = first_after;
+    runtime().canvas().lay_background(covered);
     const auto draw_layers_down_to = [&](double depth) {
         for (; next_layer != layers.end() && (*next_layer)->depth >= depth; ++next_layer) {
             if ((*next_layer)->visible) draw_tile_layer(**next_layer, (*next_layer)->tileset);
