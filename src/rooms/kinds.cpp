@@ -17,6 +17,7 @@
 #include "overworld/props.h"
 #include "overworld/service_points.h"
 #include "overworld/terrain.h"
+#include "runtime/entities.h"
 #include "runtime/sprite.h"
 #include "scenes/catalogue.h"
 #include "scenes/trigger.h"
@@ -26,7 +27,7 @@ namespace {
 
 template <class Kind>
 std::unique_ptr<Entity> make() {
-    return std::make_unique<Kind>();
+    return make_entity<Kind>();
 }
 
 #define KIND(Kind) \

@@ -11,10 +11,13 @@ namespace {
 
 Target whole(Image& image) { return {{&image, {0, 0, image.width, image.height}}}; }
 
-void clear(Image& image, Size size, Color color) {
+void resize(Image& image, Size size) {
     image.width = size.width;
     image.height = size.height;
     image.pixels.resize(static_cast<std::size_t>(size.width) * size.height);
+}
+
+void fill(Image& image, Color color) {
     fill_pixels(image.pixels.data(), static_cast<int>(image.pixels.size()), color | OPAQUE);
 }
 
@@ -39,17 +42,26 @@ void Canvas::reset_view() {
 void Canvas::begin_picture(Color background, bool with_pixels) {
     with_pixels_ = with_pixels;
     texts_so_far.clear();
+    background_due_.reset();
     if (!with_pixels) return;
     // Until now the picture is the one on show, which readers of the picture between frames expect.
     if (std::exchange(turn_over_, false)) drawing_ = 1 - drawing_;
     const Size size{std::max(round(view.width), SCREEN_WIDTH) * detail,
                     std::max(round(view.height), SCREEN_HEIGHT) * detail};
-    clear(drawn(), size, background);
+    resize(drawn(), size);
+    background_due_ = background;
     Target& target = targets_.front() = whole(drawn());
     target.xscale = size.width / view.width;
     target.yscale = size.height / view.height;
     // A view between two pixels would make neighbouring things shimmer against each other.
     target.offset = {-1.0 * round(view.x * target.xscale), -1.0 * round(view.y * target.yscale)};
+}
+
+void Canvas::lay_background(bool covered) {
+    if (!background_due_) return;
+    // What covered a surface drawn on in its place did not cover the picture.
+    if (!covered || target().image != &drawn()) fill(drawn(), *background_due_);
+    background_due_.reset();
 }
 
 void Canvas::begin_window(Size size) {
@@ -65,7 +77,8 @@ void Canvas::begin_window(Size size) {
 void Canvas::turn_picture() {
     // What the turned corners uncover is left black.
     const Size size = drawn().size();
-    clear(turned_, size, BLACK);
+    resize(turned_, size);
+    fill(turned_, BLACK);
     blit_turned(whole(turned_), drawn(), {0, 0, size.width, size.height}, {0, 0, 1.0 * size.width, 1.0 * size.height},
                 {size.width / 2.0, size.height / 2.0}, view_angle, {});
     std::swap(drawn(), turned_);

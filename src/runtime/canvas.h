@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,11 @@ public:
 
     void reset_view();
 
+    /// Sizes the game picture and sets how the view lands on it. The background goes on it with lay_background().
     void begin_picture(Color background, bool with_pixels);
+    /// Before the first drawing on the picture: fills it with the background unless that drawing, done already, has
+    /// covered every pixel opaquely.
+    void lay_background(bool covered);
     void begin_window(Size size);
     void begin_gui();
     /// Only a finished frame replaces the one on show.
@@ -89,6 +94,7 @@ private:
                                    Image{{SCREEN_WIDTH, SCREEN_HEIGHT}, OPAQUE}};
     int drawing_ = 0;
     bool turn_over_ = false;
+    std::optional<Color> background_due_;
     Image turned_;
     std::unique_ptr<WindowFrame> window_ = std::make_unique<WindowFrame>(), shown_ = std::make_unique<WindowFrame>();
     std::vector<std::string> shown_texts_;

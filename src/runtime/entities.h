@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,47 @@
 // creation, and sleeping entities are out of every query. A pointer is good until the end of the frame.
 
 namespace vorlani {
+
+namespace detail {
+
+/// The pass's bit unless the kind has the callback of Entity itself, with no kind between them that declares its own.
+/// A callback that cannot be named from here, as a private one, counts as the kind's own.
+#define VORLANI_PASS_OF(callback, bit)                                                            \
+    template <class Kind>                                                                         \
+    constexpr unsigned callback##_pass() {                                                        \
+        if constexpr (requires { &Kind::callback; }) {                                            \
+            if (std::is_same_v<decltype(&Kind::callback), decltype(&Entity::callback)>) return 0; \
+        }                                                                                         \
+        return bit;                                                                               \
+    }
+VORLANI_PASS_OF(begin_update, PASS_BEGIN_UPDATE)
+VORLANI_PASS_OF(update, PASS_UPDATE)
+VORLANI_PASS_OF(collide, PASS_COLLIDE)
+VORLANI_PASS_OF(end_update, PASS_END_UPDATE)
+VORLANI_PASS_OF(draw_late, PASS_DRAW_LATE)
+VORLANI_PASS_OF(post_draw, PASS_POST_DRAW)
+VORLANI_PASS_OF(draw_gui, PASS_DRAW_GUI)
+VORLANI_PASS_OF(draw_gui_late, PASS_DRAW_GUI_LATE)
+#undef VORLANI_PASS_OF
+
+}  // namespace detail
+
+/// The passes that entities of the kind take part in: those whose callback it, or a kind it derives from, overrides.
+template <class Kind>
+constexpr unsigned passes_of() {
+    using namespace detail;
+    return begin_update_pass<Kind>() | update_pass<Kind>() | collide_pass<Kind>() | end_update_pass<Kind>() |
+           draw_late_pass<Kind>() | post_draw_pass<Kind>() | draw_gui_pass<Kind>() | draw_gui_late_pass<Kind>();
+}
+
+/// An entity to be put into the room, which skips the passes that its kind leaves to Entity. One made otherwise takes
+/// part in every pass.
+template <class Kind>
+std::unique_ptr<Kind> make_entity() {
+    auto made = std::make_unique<Kind>();
+    static_cast<Entity&>(*made).passes_ = passes_of<Kind>();
+    return made;
+}
 
 /// Puts an entity into the room and runs its on_create().
 void add_entity(std::unique_ptr<Entity> entity);
@@ -26,7 +68,7 @@ void activate_region(Rect area);
 /// `override_defaults` gets the new entity before its on_create() does.
 template <class Kind, class Override>
 Kind& create_with(double x, double y, Override&& override_defaults) {
-    auto owned = std::make_unique<Kind>();
+    auto owned = make_entity<Kind>();
     Kind& entity = *owned;
     entity.x = x;
     entity.y = y;

@@ -12,6 +12,23 @@ namespace vorlani {
 inline constexpr int TIMER_COUNT = 12;
 inline constexpr int TIMER_IDLE = -1;
 
+/// The passes of a frame that a kind may leave to Entity, which does nothing in them, as bits. A pass goes by the
+/// entities that leave it alone without a look at them.
+enum Passes : unsigned {
+    PASS_BEGIN_UPDATE = 1 << 0,
+    PASS_UPDATE = 1 << 1,
+    PASS_COLLIDE = 1 << 2,
+    PASS_END_UPDATE = 1 << 3,
+    PASS_DRAW_LATE = 1 << 4,
+    PASS_POST_DRAW = 1 << 5,
+    PASS_DRAW_GUI = 1 << 6,
+    PASS_DRAW_GUI_LATE = 1 << 7,
+    ALL_PASSES = (1 << 8) - 1,
+};
+
+template <class Kind>
+std::unique_ptr<Kind> make_entity();
+
 /// Something that lives in a room. A kind is a derived class: its member initialisers and constructor give the
 /// defaults, whoever makes it may then override them, and on_create() runs last.
 class Entity {
@@ -50,6 +67,8 @@ public:
 
     bool active() const { return active_; }
     bool removed() const { return removed_; }
+    /// The Passes that the entity takes part in.
+    unsigned passes() const { return passes_; }
 
     virtual void on_create() {}
     virtual void on_room_start() {}
@@ -80,9 +99,13 @@ private:
     friend class World;
     template <class>
     friend class Handle;
+    template <class Kind>
+    friend std::unique_ptr<Kind> make_entity();
 
     bool active_ = true;
     bool removed_ = false;
+    /// All of them, unless make_entity() found out which its kind overrides.
+    unsigned passes_ = ALL_PASSES;
     /// Shared with the handles, and emptied on removal.
     std::shared_ptr<Entity*> anchor_;
 };

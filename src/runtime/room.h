@@ -62,8 +62,9 @@ public:
     bool draw(const std::vector<const TileLayer*>& layers, Color background);
 
 private:
-    /// How far beyond the view the layers are laid, on the sides towards which it moves.
-    static constexpr int MARGIN = 16;
+    /// How far beyond the view the layers are laid, on the sides towards which it moves. Walking, they are laid again
+    /// each time the view has gone that far, so a wider margin lays fewer pixels a frame, for more memory.
+    static constexpr int MARGIN = 64;
 
     /// What a layer was drawn from. The cells are held, so that no other room's can take their place unseen.
     struct Drawn {

@@ -15,6 +15,37 @@ std::vector<detail::KindTest>& kind_tests() {
     return tests;
 }
 
+struct Pass {
+    World::Callback callback;
+    unsigned bit;
+};
+constexpr std::array<Pass, 4> UPDATE_PASSES{{{&Entity::begin_update, PASS_BEGIN_UPDATE},
+                                             {&Entity::update, PASS_UPDATE},
+                                             {&Entity::collide, PASS_COLLIDE},
+                                             {&Entity::end_update, PASS_END_UPDATE}}};
+constexpr std::array<Pass, 4> LATE_PASSES{{{&Entity::draw_late, PASS_DRAW_LATE},
+                                           {&Entity::post_draw, PASS_POST_DRAW},
+                                           {&Entity::draw_gui, PASS_DRAW_GUI},
+                                           {&Entity::draw_gui_late, PASS_DRAW_GUI_LATE}}};
+
+/// Where the callback is among the passes, or the passes' count.
+template <std::size_t COUNT>
+std::size_t find_pass(const std::array<Pass, COUNT>& passes, World::Callback callback) {
+    return static_cast<std::size_t>(std::ranges::find(passes, callback, &Pass::callback) - passes.begin());
+}
+
+/// The kind of the entities that take part in each update pass.
+template <unsigned BIT>
+bool takes_part(const Entity* entity) {
+    return (entity->passes() & BIT) != 0;
+}
+const std::array<int, 4>& update_pass_kinds() {
+    static const std::array<int, 4> kinds{
+        detail::register_kind(takes_part<PASS_BEGIN_UPDATE>), detail::register_kind(takes_part<PASS_UPDATE>),
+        detail::register_kind(takes_part<PASS_COLLIDE>), detail::register_kind(takes_part<PASS_END_UPDATE>)};
+    return kinds;
+}
+
 }  // namespace
 
 int detail::register_kind(KindTest test) {
@@ -31,8 +62,8 @@ void World::call(Entity& entity, Action action) {
 
 // An entity that is made or woken during a pass joins in from the next one.
 template <class Action>
-bool World::for_each_awake(Action action) {
-    pass_order_ = detail::members<Entity>();
+bool World::for_each_awake(const std::vector<Entity*>& awake, Action action) {
+    pass_order_ = awake;
     for (Entity* entity : pass_order_) {
         if (entity->active_) call(*entity, action);
         if (requested_) return false;
@@ -103,13 +134,18 @@ void World::free_removed() {
     for (KindIndex& index : indexes_) refresh(index);
     sorted_from_.clear();
     draw_order_.clear();
+    for (std::vector<Entity*>& order : late_orders_) order.clear();
     std::erase_if(entities_, [](const auto& entity) { return entity->removed_; });
 }
 
-bool World::run(Callback callback) { return for_each_awake(callback); }
+bool World::run(Callback callback) {
+    const std::size_t pass = find_pass(UPDATE_PASSES, callback);
+    return for_each_awake(
+        pass < UPDATE_PASSES.size() ? members(update_pass_kinds()[pass], false) : detail::members<Entity>(), callback);
+}
 
 bool World::run_timers() {
-    return for_each_awake([](Entity& entity) {
+    return for_each_awake(detail::members<Entity>(), [](Entity& entity) {
         // Most entities have no timer running, and idle is all bits set.
         int common_bits = TIMER_IDLE;
         for (int timer : entity.alarm) common_bits &= timer;
@@ -125,7 +161,7 @@ bool World::run_timers() {
 }
 
 bool World::run_animations() {
-    return for_each_awake([](Entity& entity) {
+    return for_each_awake(detail::members<Entity>(), [](Entity& entity) {
         if (!entity.sprite_index || entity.image_speed == 0) return;
         const SpriteInfo& info = sprite_info(entity.sprite_index);
         if (info.fps == 0) return;
@@ -141,12 +177,7 @@ bool World::draw_room() {
     const bool unchanged = std::ranges::equal(awake, sorted_from_, [](const Entity* entity, const auto& before) {
         return entity == before.first && entity->depth == before.second;
     });
-    if (!unchanged) {
-        sorted_from_.clear();
-        for (Entity* entity : awake) sorted_from_.emplace_back(entity, entity->depth);
-        draw_order_ = awake;
-        std::ranges::stable_sort(draw_order_, std::greater<>(), &Entity::depth);
-    }
+    if (!unchanged) sort_for_drawing(awake);
 
     std::vector<const TileLayer*> layers;
     if (runtime().canvas().painting()) {
@@ -160,9 +191,11 @@ bool World::draw_room() {
     const auto first_after = std::ranges::find_if(layers, [&](const TileLayer* layer) {
         return first_drawing != draw_order_.end() && layer->depth < (*first_drawing)->depth;
     });
-    if (first_after != layers.begin() && first_layers_.draw({layers.begin(), first_after}, layout_.background)) {
-        next_layer = first_after;
-    }
+    // The first layers, when they can be copied from where they are kept, cover the whole picture.
+    const bool covered =
+        first_after != layers.begin() && first_layers_.draw({layers.begin(), first_after}, layout_.background);
+    if (covered) next_layer = first_after;
+    runtime().canvas().lay_background(covered);
     const auto draw_layers_down_to = [&](double depth) {
         for (; next_layer != layers.end() && (*next_layer)->depth >= depth; ++next_layer) {
             if ((*next_layer)->visible) draw_tile_layer(**next_layer, (*next_layer)->tileset);
@@ -178,8 +211,21 @@ bool World::draw_room() {
     return true;
 }
 
+void World::sort_for_drawing(const std::vector<Entity*>& awake) {
+    sorted_from_.clear();
+    for (Entity* entity : awake) sorted_from_.emplace_back(entity, entity->depth);
+    draw_order_ = awake;
+    std::ranges::stable_sort(draw_order_, std::greater<>(), &Entity::depth);
+    for (std::size_t pass = 0; pass < LATE_PASSES.size(); ++pass) {
+        late_orders_[pass].clear();
+        std::ranges::copy_if(draw_order_, std::back_inserter(late_orders_[pass]),
+                             [&](const Entity* entity) { return (entity->passes_ & LATE_PASSES[pass].bit) != 0; });
+    }
+}
+
 bool World::run_drawing(Callback callback) {
-    for (Entity* entity : draw_order_) {
+    const std::size_t pass = find_pass(LATE_PASSES, callback);
+    for (Entity* entity : pass < LATE_PASSES.size() ? late_orders_[pass] : draw_order_) {
         if (entity->active_ && entity->visible) call(*entity, callback);
         if (requested_) return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -62,7 +63,8 @@ private:
     template <class Action>
     void call(Entity& entity, Action action);
     template <class Action>
-    bool for_each_awake(Action action);
+    bool for_each_awake(const std::vector<Entity*>& awake, Action action);
+    void sort_for_drawing(const std::vector<Entity*>& awake);
 
     std::function<void(Room)> build_room_;
     Room room_, requested_;
@@ -72,6 +74,8 @@ private:
     std::deque<KindIndex> indexes_;
     std::unordered_map<std::type_index, Ancestry> ancestries_;
     std::vector<Entity*> pass_order_, draw_order_;
+    /// draw_order_ for each pass that follows the drawing of the room, without those that leave it to Entity.
+    std::array<std::vector<Entity*>, 4> late_orders_;
     /// What draw_order_ was sorted from; most frames it need not be sorted again.
     std::vector<std::pair<Entity*, double>> sorted_from_;
     FirstLayers first_layers_;

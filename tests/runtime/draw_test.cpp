@@ -188,6 +188,46 @@ TEST_F(Drawing, TileLayersLieAmongTheEntitiesByDepth) {
     EXPECT_EQ((std::string{at(0), at(15), at(16), at(32)}), "gbrk");
 }
 
+/// Copied in, the first layers cover the picture; without them it starts from the background in each of the two
+/// pictures that take turns, whatever was drawn on them before.
+TEST_F(Drawing, APictureWithoutTheFirstLayersCopiedInStartsFromTheBackground) {
+    constexpr Sprite tiles{"tiles"};
+    add_sprite(tiles, Image({2 * TILE, TILE}, PIXELS.at('b')));
+    const auto cells = std::make_shared<const std::vector<std::uint16_t>>(std::vector<std::uint16_t>{1, 0});
+    room_layout().layers.push_back({.depth = 800, .tileset = tiles, .columns = 2, .rows = 1, .cells = cells});
+    bool green = false;
+    Painter& painter = create<Painter>(0, 0, 100);
+    painter.in_room = [&] {
+        if (green) fill_with('g', {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT});
+    };
+    const auto shown = [&](int x, int y) {
+        std::string seen;
+        for (int frame = 0; frame < 2; ++frame) {
+            paint();
+            seen += {letter_at(game_picture(), 0, 0), letter_at(game_picture(), x, y), ' '};
+        }
+        return seen;
+    };
+    const auto paint_green = [&] {
+        green = true;
+        EXPECT_EQ(shown(20, 0), "gg gg ");
+        green = false;
+    };
+
+    EXPECT_EQ(shown(20, 0), "bk bk ");
+    paint_green();
+    painter.depth = 900;
+    EXPECT_EQ(shown(20, 0), "bk bk ") << "an entity beneath every layer";
+    painter.depth = 100;
+    paint_green();
+    set_view({0, 0, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2});
+    EXPECT_EQ(shown(40, 0), "bk bk ") << "a view at twice the size";
+    set_view({0, 0, SCREEN_WIDTH, SCREEN_HEIGHT});
+    paint_green();
+    room_layout().layers.clear();
+    EXPECT_EQ(shown(20, 0), "kk kk ") << "no layers";
+}
+
 /// The layers drawn before any entity are kept laid from frame to frame; whatever they show must follow each change.
 TEST_F(Drawing, TileLayersDrawnFirstFollowTheViewTheirCellsSheetsFramesAndTheBackground) {
     constexpr Sprite tiles{"tiles"}, other{"other_tiles"};

@@ -44,6 +44,14 @@ struct FullProbe : Probe {
     void draw_gui_late() override { note("gui_late"); }
 };
 
+/// Overrides nothing more than FullProbe.
+struct Heir : FullProbe {};
+
+/// Keeps its own late drawing to itself.
+class Secretive : public Probe {
+    void draw_late() override { note("late"); }
+};
+
 template <class Kind = Probe>
 Kind& probe(const char* name, double x = 0, double y = 0) {
     return create_with<Kind>(x, y, [name](Probe& made) {
@@ -77,6 +85,31 @@ TEST_F(Entities, UpdatesGoByAgeAndDrawingByDepth) {
     EXPECT_EQ(traced_step(), " a.update b.update hidden.update deep.update deep.draw a.draw b.draw");
     a.depth = 0;
     EXPECT_THAT(traced_step(), testing::EndsWith(" deep.draw b.draw a.draw"));
+}
+
+TEST_F(Entities, APassGoesByTheKindsThatLeaveItToEntity) {
+    static_assert(passes_of<Entity>() == 0);
+    static_assert(passes_of<Probe>() == PASS_UPDATE);
+    static_assert(passes_of<Heir>() == ALL_PASSES);
+    static_assert(passes_of<Secretive>() == (PASS_UPDATE | PASS_DRAW_LATE));
+    probe("a");
+    Probe& b = probe<Heir>("b");
+    // Made without make_entity(), it is looked at in every pass.
+    auto made_by_hand = std::make_unique<Probe>();
+    made_by_hand->name = "c";
+    add_entity(std::move(made_by_hand));
+    probe<FullProbe>("d");
+    Probe& e = probe<Secretive>("e");
+    EXPECT_EQ(
+        traced_step(),
+        " b.begin d.begin a.update b.update c.update d.update e.update b.collide d.collide b.finish d.finish"
+        " a.draw b.draw c.draw d.draw e.draw b.late d.late e.late b.post d.post b.gui d.gui b.gui_late d.gui_late");
+
+    e.depth = 900;
+    deactivate(b);
+    EXPECT_EQ(traced_step(),
+              " d.begin a.update c.update d.update e.update d.collide d.finish e.draw a.draw c.draw"
+              " d.draw e.late d.late d.post d.gui d.gui_late");
 }
 
 TEST_F(Entities, TimersCountDownRearmAndStandStillInSleep) {
