@@ -25,6 +25,8 @@ enum Passes : unsigned {
     PASS_DRAW_GUI_LATE = 1 << 7,
     ALL_PASSES = (1 << 8) - 1,
 };
+/// The first four are the passes that update the room, the last four follow its drawing.
+inline constexpr std::size_t UPDATE_PASS_COUNT = 4, LATE_PASS_COUNT = 4;
 
 template <class Kind>
 std::unique_ptr<Kind> make_entity();

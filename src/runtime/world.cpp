@@ -19,14 +19,14 @@ struct Pass {
     World::Callback callback;
     unsigned bit;
 };
-constexpr std::array<Pass, 4> UPDATE_PASSES{{{&Entity::begin_update, PASS_BEGIN_UPDATE},
-                                             {&Entity::update, PASS_UPDATE},
-                                             {&Entity::collide, PASS_COLLIDE},
-                                             {&Entity::end_update, PASS_END_UPDATE}}};
-constexpr std::array<Pass, 4> LATE_PASSES{{{&Entity::draw_late, PASS_DRAW_LATE},
-                                           {&Entity::post_draw, PASS_POST_DRAW},
-                                           {&Entity::draw_gui, PASS_DRAW_GUI},
-                                           {&Entity::draw_gui_late, PASS_DRAW_GUI_LATE}}};
+constexpr std::array<Pass, UPDATE_PASS_COUNT> UPDATE_PASSES{{{&Entity::begin_update, PASS_BEGIN_UPDATE},
+                                                             {&Entity::update, PASS_UPDATE},
+                                                             {&Entity::collide, PASS_COLLIDE},
+                                                             {&Entity::end_update, PASS_END_UPDATE}}};
+constexpr std::array<Pass, LATE_PASS_COUNT> LATE_PASSES{{{&Entity::draw_late, PASS_DRAW_LATE},
+                                                         {&Entity::post_draw, PASS_POST_DRAW},
+                                                         {&Entity::draw_gui, PASS_DRAW_GUI},
+                                                         {&Entity::draw_gui_late, PASS_DRAW_GUI_LATE}}};
 
 /// Where the callback is among the passes, or the passes' count.
 template <std::size_t COUNT>
@@ -39,8 +39,8 @@ template <unsigned BIT>
 bool takes_part(const Entity* entity) {
     return (entity->passes() & BIT) != 0;
 }
-const std::array<int, 4>& update_pass_kinds() {
-    static const std::array<int, 4> kinds{
+const std::array<int, UPDATE_PASS_COUNT>& update_pass_kinds() {
+    static const std::array<int, UPDATE_PASS_COUNT> kinds{
         detail::register_kind(takes_part<PASS_BEGIN_UPDATE>), detail::register_kind(takes_part<PASS_UPDATE>),
         detail::register_kind(takes_part<PASS_COLLIDE>), detail::register_kind(takes_part<PASS_END_UPDATE>)};
     return kinds;

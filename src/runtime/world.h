@@ -75,7 +75,7 @@ private:
     std::unordered_map<std::type_index, Ancestry> ancestries_;
     std::vector<Entity*> pass_order_, draw_order_;
     /// draw_order_ for each pass that follows the drawing of the room, without those that leave it to Entity.
-    std::array<std::vector<Entity*>, 4> late_orders_;
+    std::array<std::vector<Entity*>, LATE_PASS_COUNT> late_orders_;
     /// What draw_order_ was sorted from; most frames it need not be sorted again.
     std::vector<std::pair<Entity*, double>> sorted_from_;
     FirstLayers first_layers_;
