@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <optional>
 
 #include "foundation/shortcuts.h"
@@ -320,6 +321,67 @@ TEST_F(Drawing, TileLayersDrawnFirstFollowTheViewTheirCellsSheetsFramesAndTheBac
     check("the floor hidden");
     room_layout().background = WHITE;
     check("another background");
+}
+
+/// Walking, the layers laid round the view are moved along with it and only what comes into reach is laid anew: every
+/// pixel must be what laying them all afresh would give, whichever way and however far each step goes.
+TEST_F(Drawing, TileLayersKeptLaidFollowAWalkInEveryDirection) {
+    constexpr Sprite tiles{"still_tiles"};
+    // Tiles 1 to 3 are red, green and white; tile 4 is clear on its left half and blue on its right. The floor leaves
+    // some cells to the black background.
+    Image sheet({5 * TILE, TILE});
+    for (int y = 0; y < sheet.height; ++y) {
+        for (int x = TILE; x < sheet.width; ++x) {
+            sheet.row(y)[x] = PIXELS.at(std::array{'r', 'g', 'w', x % TILE < 8 ? '.' : 'b'}[x / TILE - 1]);
+        }
+    }
+    add_sprite(tiles, sheet);
+    constexpr int COLUMNS = 60, ROWS = 40;
+    const auto cells_from = [](auto tile_at) {
+        std::vector<std::uint16_t> cells;
+        for (int row = 0; row < ROWS; ++row) {
+            for (int column = 0; column < COLUMNS; ++column) cells.push_back(tile_at(column, row));
+        }
+        return std::make_shared<const std::vector<std::uint16_t>>(std::move(cells));
+    };
+    room_layout().size = {COLUMNS * TILE, ROWS * TILE};
+    const auto floor = cells_from([](int column, int row) { return (column * 5 + row * 3) % 4; });
+    const auto above = cells_from([](int column, int row) { return (column + row) % 4 == 0 ? 4 : 0; });
+    room_layout().layers = {{.depth = 800, .tileset = tiles, .columns = COLUMNS, .rows = ROWS, .cells = floor},
+                            {.depth = 700, .tileset = tiles, .columns = COLUMNS, .rows = ROWS, .cells = above}};
+    create<Painter>(0, 0, 100).in_room = [] { fill_with('k', {0, 0, 0, 0}); };
+    const auto expected = [&](int x, int y) {
+        const char floor = std::array{'k', 'r', 'g', 'w'}[(x / TILE * 5 + y / TILE * 3) % 4];
+        return (x / TILE + y / TILE) % 4 == 0 && x % TILE >= 8 ? 'b' : floor;
+    };
+
+    Point at{200, 120};
+    const auto walk = [&](Point step, int steps) {
+        for (int count = 0; count < steps; ++count) {
+            at = {at.x + step.x, at.y + step.y};
+            set_view({at.x, at.y, SCREEN_WIDTH, SCREEN_HEIGHT});
+            paint();
+            int wrong = 0;
+            for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+                for (int x = 0; x < SCREEN_WIDTH; ++x) {
+                    wrong += letter_at(game_picture(), x, y) !=
+                             expected(x + static_cast<int>(at.x), y + static_cast<int>(at.y));
+                }
+            }
+            if (wrong != 0) return ADD_FAILURE() << wrong << " pixels wrong at " << at.x << ", " << at.y;
+        }
+    };
+    walk({0, 0}, 1);
+    walk({1, 0}, 70);
+    walk({0, 1}, 70);
+    walk({-2, 0}, 70);
+    walk({0, -3}, 30);
+    walk({1, 1}, 70);
+    walk({-1, 2}, 40);
+    walk({5, -1}, 20);
+    walk({-64, 0}, 2);
+    walk({0, 64}, 2);
+    walk({65, -65}, 2);
 }
 
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndTextsAreNotedWithoutPixels) {
