@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
@@ -77,6 +78,38 @@ void lay_cells(const TileLayer& layer, Sprite tileset, const Paintable& target, 
     }
 }
 
+void fill_area(Image& image, PixelArea area, Pixel pixel) {
+    for (int y = area.top; y < area.bottom; ++y) std::fill_n(image.row(y) + area.left, area.width(), pixel);
+}
+
+/// Moves an image's pixels as its corner moves that far across what it shows; the part that still holds pixels from
+/// before.
+PixelArea shift_pixels(Image& laid, int across, int down) {
+    const PixelArea kept{std::max(-across, 0), std::max(-down, 0), std::min(laid.width - across, laid.width),
+                         std::min(laid.height - down, laid.height)};
+    if (kept.empty()) return {};
+    // Rows move up when the view went down, so they are taken from the top then, and from the bottom otherwise.
+    for (int step = 0; step < kept.height(); ++step) {
+        const int y = down >= 0 ? kept.top + step : kept.bottom - 1 - step;
+        std::memmove(laid.row(y) + kept.left, laid.row(y + down) + kept.left + across,
+                     static_cast<std::size_t>(kept.width()) * sizeof(Pixel));
+    }
+    return kept;
+}
+
+/// What is to be laid again round the part kept of an image of that size: all of it when nothing is kept.
+std::vector<PixelArea> around(PixelArea kept, Size size) {
+    const PixelArea all{0, 0, size.width, size.height};
+    if (kept.empty()) return {all};
+    std::vector<PixelArea> parts;
+    // The rows above and below what is kept, whole, and the rest of its own rows to its left and right.
+    if (kept.top > 0) parts.push_back({0, 0, all.right, kept.top});
+    if (kept.bottom < all.bottom) parts.push_back({0, kept.bottom, all.right, all.bottom});
+    if (kept.left > 0) parts.push_back({0, kept.top, kept.left, kept.bottom});
+    if (kept.right < all.right) parts.push_back({kept.right, kept.top, all.right, kept.bottom});
+    return parts;
+}
+
 }  // namespace
 
 void draw_tile_layer(const TileLayer& layer, Sprite tileset, const Look& look) {
@@ -127,7 +160,18 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
     }
     const bool inside = laid_.width > 0 && left >= left_ && top >= top_ &&
                         left + picture.width <= left_ + laid_.width && top + picture.height <= top_ + laid_.height;
-    if (!inside || drawn != drawn_ || background != background_) {
+    const auto but_frame = [](const Drawn& one, const Drawn& other) {
+        return one.tileset == other.tileset && one.cells == other.cells && one.columns == other.columns &&
+               one.rows == other.rows;
+    };
+    if (inside && drawn != drawn_ && background == background_ && std::ranges::equal(drawn, drawn_, but_frame)) {
+        // Only some sheets have gone on to their next frame, as water and flowers do: the cells that show a tile of one
+        // are laid again, and the rest stays as it is.
+        lay_again_where_frames_moved(shown, drawn);
+        drawn_ = std::move(drawn);
+    } else if (!inside || drawn != drawn_ || background != background_) {
+        const bool same_layers = drawn == drawn_ && background == background_;
+        const int was_left = left_, was_top = top_, was_width = laid_.width, was_height = laid_.height;
         // Standing, the layers are laid over the view alone, so that no more of their sheets is read than drawing them
         // would read; walking, some way further along the way the view went, so that the next steps find them laid.
         if (!inside) {
@@ -142,12 +186,19 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
         }
         drawn_ = std::move(drawn);
         background_ = background;
+        // Walking on, what is laid already and still wanted moves into place, and only the rest is laid.
+        const bool moved_on = same_layers && laid_.width == was_width && laid_.height == was_height;
+        const PixelArea kept = moved_on ? shift_pixels(laid_, left_ - was_left, top_ - was_top) : PixelArea{};
         // In place, so that the pixels are not let go and taken again each time.
-        laid_.pixels.assign(static_cast<std::size_t>(laid_.width) * laid_.height, background | OPAQUE);
-        const Paintable onto{&laid_, {0, 0, laid_.width, laid_.height}};
-        const CellSpan cells = cells_over(left_, top_, left_ + laid_.width, top_ + laid_.height);
-        for (const TileLayer* layer : shown) {
-            lay_cells(*layer, layer->tileset, onto, {1.0 * left_, 1.0 * top_}, cells, {});
+        if (!moved_on) laid_.pixels.assign(static_cast<std::size_t>(laid_.width) * laid_.height, background | OPAQUE);
+        for (const PixelArea& part : around(kept, laid_.size())) {
+            if (moved_on) fill_area(laid_, part, background | OPAQUE);
+            const Paintable onto{&laid_, part};
+            const CellSpan cells =
+                cells_over(left_ + part.left, top_ + part.top, left_ + part.right, top_ + part.bottom);
+            for (const TileLayer* layer : shown) {
+                lay_cells(*layer, layer->tileset, onto, {1.0 * left_, 1.0 * top_}, cells, {});
+            }
         }
     }
     shown_left_ = left;
@@ -157,6 +208,28 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
         std::copy_n(laid_.row(from_y + y) + from_x, picture.width, target.image->row(y));
     }
     return true;
+}
+
+void FirstLayers::lay_again_where_frames_moved(const std::vector<const TileLayer*>& shown,
+                                               const std::vector<Drawn>& drawn) {
+    const CellSpan cells = cells_over(left_, top_, left_ + laid_.width, top_ + laid_.height);
+    for (int row = cells.first_row; row <= cells.last_row; ++row) {
+        for (int column = cells.first_column; column <= cells.last_column; ++column) {
+            bool moved = false;
+            for (std::size_t index = 0; index < shown.size() && !moved; ++index) {
+                moved = drawn[index].frame != drawn_[index].frame && shown[index]->at(column, row) != 0;
+            }
+            if (!moved) continue;
+            const int x = column * TILE - left_, y = row * TILE - top_;
+            const PixelArea cell{std::max(x, 0), std::max(y, 0), std::min(x + TILE, laid_.width),
+                                 std::min(y + TILE, laid_.height)};
+            fill_area(laid_, cell, background_ | OPAQUE);
+            const Paintable onto{&laid_, cell};
+            for (const TileLayer* layer : shown) {
+                lay_cells(*layer, layer->tileset, onto, {1.0 * left_, 1.0 * top_}, {column, row, column, row}, {});
+            }
+        }
+    }
 }
 
 }  // namespace vorlani

@@ -74,6 +74,9 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
+    /// Lays the cells again where a tile of a sheet whose frame is not the one laid shows, all layers over each.
+    void lay_again_where_frames_moved(const std::vector<const TileLayer*>& shown, const std::vector<Drawn>& drawn);
+
     std::vector<Drawn> drawn_;
     Color background_ = BLACK;
     Image laid_;

@@ -323,12 +323,11 @@ TEST_F(Drawing, TileLayersDrawnFirstFollowTheViewTheirCellsSheetsFramesAndTheBac
     check("another background");
 }
 
-/// Walking, the layers laid round the view are moved along with it and only what comes into reach is laid anew: every
-/// pixel must be what laying them all afresh would give, whichever way and however far each step goes.
-TEST_F(Drawing, TileLayersKeptLaidFollowAWalkInEveryDirection) {
-    constexpr Sprite tiles{"still_tiles"};
-    // Tiles 1 to 3 are red, green and white; tile 4 is clear on its left half and blue on its right. The floor leaves
-    // some cells to the black background.
+/// Walking, the layers stay laid round the view until it leaves them, and standing or walking, a sheet that goes on to
+/// its next frame has the cells that show it laid again: every pixel must be what laying them all afresh would give.
+TEST_F(Drawing, TileLayersKeptLaidFollowAWalkAndASheetsFrames) {
+    constexpr Sprite tiles{"still_tiles"}, moving{"moving_tiles"};
+    // Tiles 1 to 3 are red, green and white; tile 4 is clear on its left half and blue on its right.
     Image sheet({5 * TILE, TILE});
     for (int y = 0; y < sheet.height; ++y) {
         for (int x = TILE; x < sheet.width; ++x) {
@@ -336,6 +335,14 @@ TEST_F(Drawing, TileLayersKeptLaidFollowAWalkInEveryDirection) {
         }
     }
     add_sprite(tiles, sheet);
+    // A tile that is red in the first frame, and clear on its left half and white on its right in the second.
+    Image frames({2 * TILE, 2 * TILE});
+    for (int y = 0; y < frames.height; ++y) {
+        for (int x = TILE; x < frames.width; ++x)
+            frames.row(y)[x] = PIXELS.at(y < TILE ? 'r' : x % TILE < 8 ? '.' : 'w');
+    }
+    // At a third of the frame rate, so that some steps find a new frame and most do not.
+    add_sprite(moving, frames, 2, "fps 20");
     constexpr int COLUMNS = 60, ROWS = 40;
     const auto cells_from = [](auto tile_at) {
         std::vector<std::uint16_t> cells;
@@ -345,14 +352,20 @@ TEST_F(Drawing, TileLayersKeptLaidFollowAWalkInEveryDirection) {
         return std::make_shared<const std::vector<std::uint16_t>>(std::move(cells));
     };
     room_layout().size = {COLUMNS * TILE, ROWS * TILE};
+    // Water below a floor with holes in it, and some of it under the floor, unseen; a layer half clear above.
+    const auto water = cells_from([](int column, int row) { return (column + 2 * row) % 3 == 0 ? 1 : 0; });
     const auto floor = cells_from([](int column, int row) { return (column * 5 + row * 3) % 4; });
     const auto above = cells_from([](int column, int row) { return (column + row) % 4 == 0 ? 4 : 0; });
-    room_layout().layers = {{.depth = 800, .tileset = tiles, .columns = COLUMNS, .rows = ROWS, .cells = floor},
+    room_layout().layers = {{.depth = 900, .tileset = moving, .columns = COLUMNS, .rows = ROWS, .cells = water},
+                            {.depth = 800, .tileset = tiles, .columns = COLUMNS, .rows = ROWS, .cells = floor},
                             {.depth = 700, .tileset = tiles, .columns = COLUMNS, .rows = ROWS, .cells = above}};
     create<Painter>(0, 0, 100).in_room = [] { fill_with('k', {0, 0, 0, 0}); };
-    const auto expected = [&](int x, int y) {
-        const char floor = std::array{'k', 'r', 'g', 'w'}[(x / TILE * 5 + y / TILE * 3) % 4];
-        return (x / TILE + y / TILE) % 4 == 0 && x % TILE >= 8 ? 'b' : floor;
+    const auto expected = [&](int x, int y, int frame) {
+        const int column = x / TILE, row = y / TILE;
+        char letter = 'k';
+        if ((column + 2 * row) % 3 == 0 && (frame == 0 || x % TILE >= 8)) letter = frame == 0 ? 'r' : 'w';
+        if (const int tile = (column * 5 + row * 3) % 4; tile != 0) letter = std::array{'r', 'g', 'w'}[tile - 1];
+        return (column + row) % 4 == 0 && x % TILE >= 8 ? 'b' : letter;
     };
 
     Point at{200, 120};
@@ -361,17 +374,18 @@ TEST_F(Drawing, TileLayersKeptLaidFollowAWalkInEveryDirection) {
             at = {at.x + step.x, at.y + step.y};
             set_view({at.x, at.y, SCREEN_WIDTH, SCREEN_HEIGHT});
             paint();
+            const int frame = static_cast<int>((runtime().frame() - 1) / 3 % 2);
             int wrong = 0;
             for (int y = 0; y < SCREEN_HEIGHT; ++y) {
                 for (int x = 0; x < SCREEN_WIDTH; ++x) {
                     wrong += letter_at(game_picture(), x, y) !=
-                             expected(x + static_cast<int>(at.x), y + static_cast<int>(at.y));
+                             expected(x + static_cast<int>(at.x), y + static_cast<int>(at.y), frame);
                 }
             }
             if (wrong != 0) return ADD_FAILURE() << wrong << " pixels wrong at " << at.x << ", " << at.y;
         }
     };
-    walk({0, 0}, 1);
+    walk({0, 0}, 3);
     walk({1, 0}, 70);
     walk({0, 1}, 70);
     walk({-2, 0}, 70);
@@ -382,6 +396,7 @@ TEST_F(Drawing, TileLayersKeptLaidFollowAWalkInEveryDirection) {
     walk({-64, 0}, 2);
     walk({0, 64}, 2);
     walk({65, -65}, 2);
+    walk({0, 0}, 3);
 }
 
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndTextsAreNotedWithoutPixels) {
