@@ -165,6 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
               {Kind::LAY, {40, 65, 50, 25}},
               {Kind::LAY, {80, 50, 40, 30}},
               {Kind::LAY, {115, 75, 30, 20}}}},
+        // Laid on rows and strips that are drawn on already, inside and across their edge, and beside them.
+        Case{"laid_over_what_is_drawn",
+             {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
+              {Kind::FILL, {30, 30, 60, 40}},
+              {Kind::BUTTON, {40, 40, 37, 20}},
+              {Kind::LAY, {80, 55, 50, 30}},
+              {Kind::BUTTON, {140, 30, 29, 29}}}},
         Case{"laid_before_the_picture", {{Kind::LAY, {10, 10, 60, 20}}, {Kind::PICTURE, {0, 0, 200, 120}}}},
         // Buttons alone in their strips go straight onto the enlarged picture, one of them across two pieces shown.
         Case{"laid_alone_in_the_same_strips_on_other_rows",
