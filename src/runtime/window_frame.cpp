@@ -15,7 +15,8 @@ void WindowFrame::begin(Size size) {
     laid_.clear();
     picture_ = nullptr;
     picture_rows_.assign(size_.height, -1);
-    std::erase_if(rows_, [](const Rows& rows) { return !rows.used; });
+    // The plan points into what is kept of laid pixels.
+    if (std::erase_if(rows_, [](const Rows& rows) { return !rows.used; }) > 0) plan_ = {};
     for (Rows& rows : rows_) rows.used = false;
 }
 
@@ -186,43 +187,70 @@ const Pixel* WindowFrame::Rows::swapped_row(int row) {
     return swapped.data() + swapped_at[row];
 }
 
-void WindowFrame::lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const {
-    laid_rows_.clear();
-    // All are made before any is pointed to.
+const WindowFrame::Plan& WindowFrame::plan(bool swap_red_blue) const {
+    // What is laid is kept from frame to frame as long as it is laid, whether or not the plan made of it is new.
     for (const Waiting& laid : laid_) rows_of(laid.pixels);
-    for (const Waiting& laid : laid_) laid_rows_.push_back(&rows_of(laid.pixels));
+    if (plan_.laid == laid_ && plan_.picture_rows == picture_rows_ && plan_.swap_red_blue == swap_red_blue) {
+        return plan_;
+    }
+    plan_.laid = laid_;
+    plan_.picture_rows = picture_rows_;
+    plan_.swap_red_blue = swap_red_blue;
+    plan_.first_step.clear();
+    plan_.steps.clear();
+    std::vector<Rows*> rows;
+    for (const Waiting& laid : laid_) rows.push_back(&rows_of(laid.pixels));
     // The enlarged picture shows a row of its own several times, and an enlarged button does too. A row of the window
     // where the picture, what is laid and all that was laid under it are as in the row above is that row again.
-    const auto same_as_above = [&](std::size_t upto, int row, int left, int right) {
-        if (picture_rows_[row] != picture_rows_[row - 1]) return false;
+    const auto as_above = [&](std::size_t upto, int row, int left, int right) {
+        if (row == 0 || picture_rows_[row] != picture_rows_[row - 1]) return false;
         for (std::size_t index = 0; index <= upto; ++index) {
             const Waiting& laid = laid_[index];
             const PixelArea area = laid.area;
             if (laid.put || area.right <= left || area.left >= right) continue;
             const bool here = row >= area.top && row < area.bottom,
                        above = row - 1 >= area.top && row - 1 < area.bottom;
-            if (here != above || (here && !laid_rows_[index]->repeated[row - area.top])) return false;
+            if (here != above || (here && !rows[index]->repeated[row - area.top])) return false;
         }
         return true;
     };
     for (std::size_t index = 0; index < laid_.size(); ++index) {
+        plan_.first_step.push_back(plan_.steps.size());
+        const Waiting& laid = laid_[index];
+        if (laid.put) continue;
+        const PixelArea area = laid.area;
+        for (int row = area.top; row < area.bottom; ++row) {
+            const auto [first, last] = rows[index]->seen[row - area.top];
+            Step& step = plan_.steps.emplace_back();
+            if (last <= first) continue;
+            step.left = area.left + first;
+            step.right = area.left + last;
+            step.pixels =
+                swap_red_blue ? rows[index]->swapped_row(row - area.top) : laid.pixels->row(row - area.top) + first;
+            step.as_above = as_above(index, row, step.left, step.right);
+        }
+    }
+    return plan_;
+}
+
+void WindowFrame::lay_onto(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea part) const {
+    const Plan& plan = this->plan(swap_red_blue);
+    for (std::size_t index = 0; index < laid_.size(); ++index) {
         const Waiting& laid = laid_[index];
         const PixelArea area = laid.area;
-        const PixelArea both{std::max(area.left, part.left), std::max(area.top, part.top),
-                             std::min(area.right, part.right), std::min(area.bottom, part.bottom)};
-        if (laid.put || both.empty()) continue;
-        for (int row = both.top; row < both.bottom; ++row) {
-            const auto [first, last] = laid_rows_[index]->seen[row - area.top];
-            const int left = std::max(both.left, area.left + first), right = std::min(both.right, area.left + last);
+        const int top = std::max(area.top, part.top), bottom = std::min(area.bottom, part.bottom);
+        if (laid.put || top >= bottom || area.right <= part.left || area.left >= part.right) continue;
+        for (int row = top; row < bottom; ++row) {
+            const Step& step = plan.steps[plan.first_step[index] + (row - area.top)];
+            const int left = std::max(step.left, part.left), right = std::min(step.right, part.right);
             if (right <= left) continue;
             Pixel* const target = onto + row * pitch;
-            if (row > both.top && same_as_above(index, row, left, right)) {
+            // The row above is in this part and has had all laid under these columns.
+            if (row > top && step.as_above) {
                 std::copy_n(target - pitch + left, right - left, target + left);
                 continue;
             }
-            const Pixel* seen = swap_red_blue ? laid_rows_[index]->swapped_row(row - area.top)
-                                              : laid.pixels->row(row - area.top) + first;
-            blend_pixels(target + left, seen + (left - area.left - first), right - left);
+            blend_pixels(target + left, step.pixels + (left - step.left), right - left);
         }
     }
 }

@@ -117,6 +117,7 @@ private:
     mutable std::vector<Strips> painted_;
     struct Waiting : Laid {
         bool put = false;
+        bool operator==(const Waiting& other) const = default;
     };
     mutable std::vector<Waiting> laid_;
     /// What lay_onto() needs to know of laid pixels, made once for as long as they are laid in every frame.
@@ -137,7 +138,26 @@ private:
     };
     Rows& rows_of(const std::shared_ptr<const Image>& pixels) const;
     mutable std::vector<Rows> rows_;
-    mutable std::vector<Rows*> laid_rows_;
+    /// What lay_onto() does over the whole window, worked out once for as long as the same is laid in the same places
+    /// over the picture's rows: for each laid and not yet put, in order, a step for each of its rows.
+    struct Step {
+        /// The columns of the window from the first that is not clear up to the last, and their pixels in the
+        /// display's order.
+        int left = 0, right = 0;
+        const Pixel* pixels = nullptr;
+        /// Whether the picture and all that is laid over these columns show here what they show in the row above.
+        bool as_above = false;
+    };
+    struct Plan {
+        std::vector<Waiting> laid;
+        std::vector<int> picture_rows;
+        bool swap_red_blue = false;
+        /// Per laid, its first step.
+        std::vector<std::size_t> first_step;
+        std::vector<Step> steps;
+    };
+    const Plan& plan(bool swap_red_blue) const;
+    mutable Plan plan_;
     const Image* picture_ = nullptr;
     Rect to_;
     /// The window's pixels that the picture covers.

@@ -165,6 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
               {Kind::LAY, {40, 65, 50, 25}},
               {Kind::LAY, {80, 50, 40, 30}},
               {Kind::LAY, {115, 75, 30, 20}}}},
+        // Laid on rows and strips that are drawn on already, inside and across their edge, and beside them.
+        Case{"laid_over_what_is_drawn",
+             {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
+              {Kind::FILL, {30, 30, 60, 40}},
+              {Kind::BUTTON, {40, 40, 37, 20}},
+              {Kind::LAY, {80, 55, 50, 30}},
+              {Kind::BUTTON, {140, 30, 29, 29}}}},
         Case{"laid_before_the_picture", {{Kind::LAY, {10, 10, 60, 20}}, {Kind::PICTURE, {0, 0, 200, 120}}}},
         // Buttons alone in their strips go straight onto the enlarged picture, one of them across two pieces shown.
         Case{"laid_alone_in_the_same_strips_on_other_rows",
@@ -229,6 +236,47 @@ TEST(WindowFrameButtons, ShowOtherPixelsLaidInTheirPlace) {
         std::vector<Pixel> display(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
         frame.copy_to(display.data(), WINDOW.width, false);
         ASSERT_EQ(display, expected.pixels) << scale;
+    }
+}
+
+// What is worked out once for laid pixels holds only while frames lay them alike: over other rows of the picture, in
+// the other order of red and blue, in another order, or after a frame that laid nothing, they must show as if new.
+TEST(WindowFrameButtons, ShowAsIfNewWhenTheFrameAroundThemChanges) {
+    const Image picture = solid_picture({16, 9});
+    const std::vector<std::pair<std::shared_ptr<const Image>, PixelArea>> buttons{
+        {test_button({37, 30}), {40, 35, 77, 65}}, {test_button({29, 29}, 4), {60, 50, 89, 79}}};
+    struct Shown {
+        Rect picture;
+        bool swap_red_blue = true;
+        std::vector<int> laid{0, 1};
+    };
+    const Rect whole_scale{20, 15, 160, 90}, by_a_fraction{12.5, 7, 170.5, 96};
+    const std::vector<Shown> frames{
+        {whole_scale},   {by_a_fraction}, {by_a_fraction, false}, {by_a_fraction, true, {1, 0}},
+        {by_a_fraction}, {{}, true, {}},  {by_a_fraction}};
+    WindowFrame frame;
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        const Shown& shown = frames[index];
+        Image expected(WINDOW, BLACK | OPAQUE);
+        frame.begin(WINDOW);
+        if (shown.laid.empty()) {
+            // Painted everywhere, so that nothing goes onto the enlarged picture.
+            frame.show_image(expected);
+        } else {
+            const Paintable whole{&expected, {0, 0, WINDOW.width, WINDOW.height}};
+            stretch_opaque(whole, picture, shown.picture);
+            frame.show_picture(picture, shown.picture);
+            for (const int laid : shown.laid) {
+                const auto& [pixels, at] = buttons[laid];
+                blit(whole, *pixels, {0, 0, pixels->width, pixels->height},
+                     {1.0 * at.left, 1.0 * at.top, 1.0 * at.width(), 1.0 * at.height()}, {});
+                frame.lay(pixels, at);
+            }
+        }
+        std::vector<Pixel> display(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
+        frame.copy_to(display.data(), WINDOW.width, shown.swap_red_blue);
+        for (Pixel& pixel : expected.pixels) pixel = shown.swap_red_blue ? swapped_red_blue(pixel) : pixel;
+        ASSERT_EQ(display, expected.pixels) << "frame " << index;
     }
 }
 
