@@ -48,6 +48,17 @@ void fill_with(char letter, Rect area) {
     draw_rectangle(area);
 }
 
+/// A tile layer's cells, row by row, from the tile each cell shows.
+template <class TileAt>
+std::shared_ptr<const std::vector<std::uint16_t>> layer_cells(int columns, int rows, TileAt tile_at) {
+    std::vector<std::uint16_t> cells;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(static_cast<std::uint16_t>(tile_at(column, row)));
+    }
+    return std::make_shared<const std::vector<std::uint16_t>>(std::move(cells));
+}
+
 using Drawing = AssetFixture;
 
 TEST_F(Drawing, SpritesLandWhereTheirOriginAndLookSay) {
@@ -246,13 +257,7 @@ TEST_F(Drawing, TileLayersDrawnFirstFollowTheViewTheirCellsSheetsFramesAndTheBac
     add_sprite(other, swapped, 2, "fps 60");
 
     constexpr int COLUMNS = 40, ROWS = 20;
-    const auto cells_from = [](auto tile_at) {
-        std::vector<std::uint16_t> cells;
-        for (int row = 0; row < ROWS; ++row) {
-            for (int column = 0; column < COLUMNS; ++column) cells.push_back(tile_at(column, row));
-        }
-        return std::make_shared<const std::vector<std::uint16_t>>(std::move(cells));
-    };
+    const auto cells_from = [](auto tile_at) { return layer_cells(COLUMNS, ROWS, tile_at); };
     room_layout().size = {COLUMNS * TILE, ROWS * TILE};
     room_layout().layers = {{.name = "Floor",
                              .depth = 800,
@@ -344,13 +349,7 @@ TEST_F(Drawing, TileLayersKeptLaidFollowAWalkAndASheetsFrames) {
     // At a third of the frame rate, so that some steps find a new frame and most do not.
     add_sprite(moving, frames, 2, "fps 20");
     constexpr int COLUMNS = 60, ROWS = 40;
-    const auto cells_from = [](auto tile_at) {
-        std::vector<std::uint16_t> cells;
-        for (int row = 0; row < ROWS; ++row) {
-            for (int column = 0; column < COLUMNS; ++column) cells.push_back(tile_at(column, row));
-        }
-        return std::make_shared<const std::vector<std::uint16_t>>(std::move(cells));
-    };
+    const auto cells_from = [](auto tile_at) { return layer_cells(COLUMNS, ROWS, tile_at); };
     room_layout().size = {COLUMNS * TILE, ROWS * TILE};
     // Water below a floor with holes in it, and some of it under the floor, unseen; a layer half clear above.
     const auto water = cells_from([](int column, int row) { return (column + 2 * row) % 3 == 0 ? 1 : 0; });
