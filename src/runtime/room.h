@@ -53,8 +53,9 @@ void room_goto(Room room);
 void draw_tile_layer(const TileLayer& layer, Sprite tileset, const Look& look = {});
 
 /// The tile layers that a frame draws first, laid one over the other on the room's background over the view and some
-/// way round it. Walking, the view moves a pixel or two a frame, and the picture is copied from here while the layers,
-/// their frames and the background stay the same.
+/// way round it. Walking, the view moves a pixel or two a frame, and the picture is copied from here while the layers
+/// and the background stay the same; what is laid moves along once the view leaves it, and a sheet's next frame has
+/// only the cells that show it laid again.
 class FirstLayers {
 public:
     /// Draws the layers as draw_tile_layer() would in turn, onto a picture that shows nothing but the background yet.
