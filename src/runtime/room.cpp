@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "runtime/blit.h"
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
 #include "runtime/sprite.h"
@@ -79,7 +80,7 @@ void lay_cells(const TileLayer& layer, Sprite tileset, const Paintable& target, 
 }
 
 void fill_area(Image& image, PixelArea area, Pixel pixel) {
-    for (int y = area.top; y < area.bottom; ++y) std::fill_n(image.row(y) + area.left, area.width(), pixel);
+    for (int y = area.top; y < area.bottom; ++y) fill_pixels(image.row(y) + area.left, area.width(), pixel);
 }
 
 /// Moves an image's pixels as its corner moves that far across what it shows; the part that still holds pixels from
