@@ -228,7 +228,7 @@ TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
         while (std::ssize(heard) < 2 * RATE) {
             const std::chrono::nanoseconds due = speakers().pump();
             ++pumps;
-            ASSERT_LT(due, std::chrono::seconds(1)) << pitch;
+            ASSERT_LT(due, std::chrono::seconds(2)) << pitch;
             render(static_cast<long>(std::chrono::duration<double>(due).count() * RATE), heard);
         }
         // Each tenth of a second, across a loop of the tune.
@@ -236,8 +236,9 @@ TEST_F(Recording, PumpedOnlyWhenItSaysABufferIsDueMusicPlaysOnWithoutAGap) {
             ASSERT_NEAR(level(Samples(from, from + RATE / 10), LOW * pitch), FULL, TOLERANCE)
                 << "pitch " << pitch << ", at sample " << from - heard.begin();
         }
-        // Once for each buffer heard, not once a frame: those decoded while it plays hold over a third of a second.
-        EXPECT_LE(pumps, 2 * 3 * pitch + 2) << pitch;
+        // Once for each three buffers heard, not once a frame nor once a buffer: those decoded while it plays hold
+        // over a third of a second each.
+        EXPECT_LE(pumps, 2 * pitch + 2) << pitch;
     }
 }
 

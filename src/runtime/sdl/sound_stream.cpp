@@ -208,7 +208,9 @@ bool SoundStream::update(double gain, double pitch, bool paused, std::int64_t cl
     if (decoded_) {
         if (state == AL_STOPPED) return false;
     } else {
-        for (ALint heard = source_value(AL_BUFFERS_PROCESSED); heard > 0; --heard) {
+        ALint heard = source_value(AL_BUFFERS_PROCESSED);
+        if (heard < std::min(REFILLED_TOGETHER, static_cast<int>(queued_.size()))) heard = 0;
+        for (; heard > 0; --heard) {
             ALuint buffer = 0;
             alSourceUnqueueBuffers(source_, 1, &buffer);
             first_queued_ += static_cast<double>(queued_.front());
@@ -243,7 +245,10 @@ std::chrono::nanoseconds SoundStream::next_buffer_heard() const {
         left = length_ - source_value(AL_SAMPLE_OFFSET);
     } else {
         if (queued_.empty()) return std::chrono::nanoseconds::max();
-        left = static_cast<double>(queued_.front() - source_value(AL_SAMPLE_OFFSET));
+        const auto refilled = std::min(static_cast<std::size_t>(REFILLED_TOGETHER), queued_.size());
+        left = static_cast<double>(
+            std::accumulate(queued_.begin(), queued_.begin() + static_cast<std::ptrdiff_t>(refilled), 0L) -
+            source_value(AL_SAMPLE_OFFSET));
     }
     // A little after, so that the device has surely moved on to the next buffer.
     constexpr std::chrono::milliseconds MARGIN{2};

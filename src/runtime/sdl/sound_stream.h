@@ -35,12 +35,15 @@ public:
     /// After the first update of a short sound that is heard: decodes the rest of it, queues it behind what is
     /// queued, and keeps the whole.
     void decode_rest();
-    /// How soon, after an update, the first buffer queued will have been heard and another can be decoded, or a
+    /// How soon, after an update, the buffers queued first will have been heard and can be decoded again, or a
     /// decoded sound will have ended; a long time while nothing is heard.
     std::chrono::nanoseconds next_buffer_heard() const;
 
 private:
     static constexpr int BUFFER_COUNT = 6;
+    /// How many buffers are heard before they are decoded again, together: waking for each part, the decoder starts
+    /// cold every time, and half of them queued still hold over a second of a long sound.
+    static constexpr int REFILLED_TOGETHER = BUFFER_COUNT / 2;
 
     /// Sets out to stream the file; false when it cannot be read.
     bool open_file(bool may_keep);
