@@ -170,7 +170,8 @@ void SdlWindow::present(const WindowFrame& frame) {
 
 void SdlWindow::paint_surface(const WindowFrame& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (!surface) return;
+    // The picture last painted may be drawn over now that another frame is on show.
+    if (!surface) return repaint_.forget();
     const Size size = frame.size();
     const std::optional<bool> swap = swaps_red_blue(*surface);
     if (!swap || surface->w != size.width || surface->h != size.height) return paint_surface_scaled(frame, *surface);

@@ -35,14 +35,14 @@ std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame
     for (int row = 0; row < frame.size().height; ++row) drawn_over_[row] = frame.drawn_over(row);
     changed_rows_.clear();
     if (comparable) {
-        // A row that has changed is kept at once, while both are at hand: the surface is to show it from now on, or
-        // forget() puts an end to comparing.
+        // The same picture again, as when a frame is shown once more, has not changed.
         const Image& picture = *frame.picture();
         changed_rows_.resize(picture.height);
-        for (int row = 0; row < picture.height; ++row) {
-            const Pixel *from = picture.row(row), *shown = shown_.picture.row(row);
-            changed_rows_[row] = !std::equal(from, from + picture.width, shown);
-            if (changed_rows_[row]) std::copy_n(from, picture.width, shown_.picture.row(row));
+        if (&picture != shown_.picture) {
+            for (int row = 0; row < picture.height; ++row) {
+                const Pixel* from = picture.row(row);
+                changed_rows_[row] = !std::equal(from, from + picture.width, shown_.picture->row(row));
+            }
         }
     }
     return strips_to_repaint(frame);
@@ -50,7 +50,7 @@ std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame
 
 bool SurfaceRepaint::shows_alike(const WindowFrame& frame) const {
     const Image* picture = frame.picture();
-    return picture && shown_.size == frame.size() && shown_.picture.size() == picture->size() &&
+    return picture && shown_.picture && shown_.size == frame.size() && shown_.picture->size() == picture->size() &&
            shown_.to == frame.picture_to();
 }
 
@@ -80,12 +80,7 @@ void SurfaceRepaint::painted(const WindowFrame& frame, SDL_Surface& surface) {
     shown_.surface = identity(surface);
     shown_.size = frame.size();
     shown_.to = frame.picture_to();
-    // The rows of a picture compared with the one on show were kept as they were found to have changed.
-    if (const Image* picture = frame.picture(); !picture) {
-        shown_.picture = {};
-    } else if (changed_rows_.empty()) {
-        shown_.picture = *picture;
-    }
+    shown_.picture = frame.picture();
     shown_.drawn_over = std::move(drawn_over_);
     drawn_over_.clear();
     shown_.laid = frame.laid();

@@ -19,7 +19,9 @@ public:
     /// Takes note of an event that may have cost the window `window` its pixels.
     void notice(const SDL_Event& event, Uint32 window);
     /// Per row of the frame, the strips to paint onto `surface`, which has the frame's size. Call painted() once they
-    /// are painted, or forget() when they could not be.
+    /// are painted, or forget() when they could not be. The picture of the frame last painted is compared with, not
+    /// a copy: it must stay as it is until the next frame is chosen for, and every frame shown is to be painted, as
+    /// the canvas draws the next frame on its other picture and keeps the one on show until that is shown.
     std::vector<WindowFrame::Strips> choose(const WindowFrame& frame, const SDL_Surface& surface);
     /// The frame last chosen for is on `surface` now, which is marked as ours.
     void painted(const WindowFrame& frame, SDL_Surface& surface);
@@ -50,7 +52,8 @@ private:
     struct Shown {
         Identity surface;
         Size size;
-        Image picture;
+        /// Not ours, and unchanged while it is on show.
+        const Image* picture = nullptr;
         Rect to;
         std::vector<WindowFrame::Strips> drawn_over;
         std::vector<WindowFrame::Laid> laid;
