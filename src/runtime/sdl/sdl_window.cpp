@@ -176,7 +176,7 @@ void SdlWindow::paint_surface(const WindowFrame& frame) {
     const std::optional<bool> swap = swaps_red_blue(*surface);
     if (!swap || surface->w != size.width || surface->h != size.height) return paint_surface_scaled(frame, *surface);
 
-    const std::vector<WindowFrame::Strips> repaint = repaint_.choose(frame, *surface);
+    const std::vector<WindowFrame::Strips>& repaint = repaint_.choose(frame, *surface);
     if (SDL_LockSurface(surface) != 0) return repaint_.forget();
     std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);
