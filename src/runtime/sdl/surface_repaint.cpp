@@ -40,7 +40,13 @@ const std::vector<WindowFrame::Strips>& SurfaceRepaint::choose(const WindowFrame
         const Image& picture = *frame.picture();
         changed_rows_.resize(picture.height);
         if (&picture != shown_.picture) {
+            // Rows far apart in memory that differ near their start: the next ones are asked for ahead.
+            constexpr int AHEAD = 8;
             for (int row = 0; row < picture.height; ++row) {
+                if (row + AHEAD < picture.height) {
+                    __builtin_prefetch(picture.row(row + AHEAD));
+                    __builtin_prefetch(shown_.picture->row(row + AHEAD));
+                }
                 const Pixel* from = picture.row(row);
                 changed_rows_[row] = !std::equal(from, from + picture.width, shown_.picture->row(row));
             }
