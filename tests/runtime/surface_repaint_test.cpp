@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <vector>
+
+#include "runtime/canvas.h"
 
 namespace vorlani {
 namespace {
@@ -30,16 +34,24 @@ SDL_Event window_event(Uint32 window, SDL_WindowEventID what) {
     return {.window = {.type = SDL_WINDOWEVENT, .windowID = window, .event = static_cast<Uint8>(what)}};
 }
 
-/// The picture fills the window, each of its rows 16 of the window's.
+/// The picture fills the window, each of its rows 16 of the window's. As on the canvas, the next picture is drawn on
+/// the other of two, while the one on show stays as it is.
 struct Painting {
-    Image picture{PICTURE, 0xFF102030};
+    std::array<Image, 2> pictures{Image{PICTURE, 0xFF102030}, Image{PICTURE, 0xFF102030}};
+    int shown = 0;
     Surface surface = new_surface();
     SurfaceRepaint repaint;
 
+    /// The picture on show, changed by `change`, becomes the next.
+    void draw_next(const std::function<void(Image&)>& change) {
+        pictures[1 - shown] = pictures[shown];
+        change(pictures[1 - shown]);
+        shown = 1 - shown;
+    }
     WindowFrame frame() const {
         WindowFrame made;
         made.begin(WINDOW);
-        made.show_picture(picture, {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
+        made.show_picture(pictures[shown], {0, 0, 1.0 * WINDOW.width, 1.0 * WINDOW.height});
         return made;
     }
     std::vector<Strips> next_frame() {
@@ -87,29 +99,30 @@ Case on_event(const char* name, Uint32 window, SDL_WindowEventID what, bool lose
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SurfaceRepaintTest,
-    testing::Values(Case{"TheSameFrame", [](Painting&) {}, NOTHING},
-                    Case{"ARowOfThePictureChanged", [](Painting& painting) { painting.picture.row(2)[5] = 0xFFFFFFFF; },
-                         whole_rows([](int row) { return row / 16 == 2; })},
-                    on_event("Uncovered", OURS, SDL_WINDOWEVENT_EXPOSED, true),
-                    on_event("ShownAgain", OURS, SDL_WINDOWEVENT_SHOWN, true),
-                    on_event("Restored", OURS, SDL_WINDOWEVENT_RESTORED, true),
-                    on_event("Maximised", OURS, SDL_WINDOWEVENT_MAXIMIZED, true),
-                    on_event("Resized", OURS, SDL_WINDOWEVENT_RESIZED, true),
-                    on_event("SizeChanged", OURS, SDL_WINDOWEVENT_SIZE_CHANGED, true),
-                    on_event("OnAnotherDisplay", OURS, SDL_WINDOWEVENT_DISPLAY_CHANGED, true),
-                    on_event("Moved", OURS, SDL_WINDOWEVENT_MOVED, false),
-                    on_event("Hidden", OURS, SDL_WINDOWEVENT_HIDDEN, false),
-                    on_event("FocusLost", OURS, SDL_WINDOWEVENT_FOCUS_LOST, false),
-                    on_event("AnotherWindowUncovered", ANOTHER, SDL_WINDOWEVENT_EXPOSED, false),
-                    Case{"ANewSurfaceOnTheOldPixels",
-                         [](Painting& painting) {
-                             Surface old = std::move(painting.surface);
-                             painting.surface = new_surface(old->pixels);
-                         },
-                         WHOLE},
-                    // As SDL makes one anew: the same size, and all but the pixels' address cleared.
-                    Case{"ANewSurfaceWhereTheOldOneWas",
-                         [](Painting& painting) { painting.surface->userdata = nullptr; }, WHOLE}),
+    testing::Values(
+        Case{"TheSameFrame", [](Painting&) {}, NOTHING},
+        Case{"TheSamePictureDrawnAgain", [](Painting& painting) { painting.draw_next([](Image&) {}); }, NOTHING},
+        Case{"ARowOfThePictureChanged",
+             [](Painting& painting) { painting.draw_next([](Image& picture) { picture.row(2)[5] = 0xFFFFFFFF; }); },
+             whole_rows([](int row) { return row / 16 == 2; })},
+        on_event("Uncovered", OURS, SDL_WINDOWEVENT_EXPOSED, true),
+        on_event("ShownAgain", OURS, SDL_WINDOWEVENT_SHOWN, true),
+        on_event("Restored", OURS, SDL_WINDOWEVENT_RESTORED, true),
+        on_event("Maximised", OURS, SDL_WINDOWEVENT_MAXIMIZED, true),
+        on_event("Resized", OURS, SDL_WINDOWEVENT_RESIZED, true),
+        on_event("SizeChanged", OURS, SDL_WINDOWEVENT_SIZE_CHANGED, true),
+        on_event("OnAnotherDisplay", OURS, SDL_WINDOWEVENT_DISPLAY_CHANGED, true),
+        on_event("Moved", OURS, SDL_WINDOWEVENT_MOVED, false), on_event("Hidden", OURS, SDL_WINDOWEVENT_HIDDEN, false),
+        on_event("FocusLost", OURS, SDL_WINDOWEVENT_FOCUS_LOST, false),
+        on_event("AnotherWindowUncovered", ANOTHER, SDL_WINDOWEVENT_EXPOSED, false),
+        Case{"ANewSurfaceOnTheOldPixels",
+             [](Painting& painting) {
+                 Surface old = std::move(painting.surface);
+                 painting.surface = new_surface(old->pixels);
+             },
+             WHOLE},
+        // As SDL makes one anew: the same size, and all but the pixels' address cleared.
+        Case{"ANewSurfaceWhereTheOldOneWas", [](Painting& painting) { painting.surface->userdata = nullptr; }, WHOLE}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 TEST(SurfaceRepaint, KeepsAnEventThatComesWhileAFrameIsPainted) {
@@ -129,6 +142,45 @@ TEST(SurfaceRepaint, AStillPictureGoesUpOnlyOnce) {
     Painting painting;
     ASSERT_EQ(painting.next_frame(), WHOLE);
     for (int frame = 1; frame < 3 * FRAMES_PER_SECOND; ++frame) ASSERT_EQ(painting.next_frame(), NOTHING) << frame;
+}
+
+TEST(SurfaceRepaint, ComparesWithThePictureLastPainted) {
+    Painting painting;
+    painting.next_frame();
+    painting.draw_next([](Image& picture) { picture.row(2)[5] = 0xFFFFFFFF; });
+    painting.next_frame();
+    // Against the picture before that one, row 2 would have changed as well.
+    painting.draw_next([](Image& picture) { picture.row(5)[0] = 0xFFFFFFFF; });
+    EXPECT_EQ(painting.next_frame(), whole_rows([](int row) { return row / 16 == 5; }));
+}
+
+TEST(SurfaceRepaint, TheCanvasKeepsThePictureOnShowAsItIsUntilTheNextIsShown) {
+    // What the window compares with: the canvas draws each frame on its other picture, finished or not.
+    Canvas canvas;
+    const auto draw = [&](Color background, bool finished, double angle = 0) {
+        canvas.view_angle = angle;
+        canvas.begin_picture(background, true);
+        canvas.lay_background(false);
+        canvas.begin_window(WINDOW);
+        canvas.begin_gui();
+        canvas.end_frame(finished);
+    };
+    const auto shows = [&](Color background) {
+        const Image* picture = canvas.shown_frame().picture();
+        return picture &&
+               std::ranges::all_of(picture->pixels, [&](Pixel pixel) { return pixel == (background | OPAQUE); });
+    };
+    draw(0x102030, true);
+    const Image* first = canvas.shown_frame().picture();
+    ASSERT_TRUE(shows(0x102030));
+    draw(0x405060, false);
+    EXPECT_TRUE(shows(0x102030)) << "after a frame left unfinished";
+    EXPECT_EQ(canvas.shown_frame().picture(), first);
+    draw(0x405060, true);
+    EXPECT_TRUE(shows(0x405060));
+    EXPECT_NE(canvas.shown_frame().picture(), first);
+    draw(0x708090, false, 90);
+    EXPECT_TRUE(shows(0x405060)) << "after a turned frame left unfinished";
 }
 
 }  // namespace

@@ -170,12 +170,13 @@ void SdlWindow::present(const WindowFrame& frame) {
 
 void SdlWindow::paint_surface(const WindowFrame& frame) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
-    if (!surface) return;
+    // The picture last painted may be drawn over now that another frame is on show.
+    if (!surface) return repaint_.forget();
     const Size size = frame.size();
     const std::optional<bool> swap = swaps_red_blue(*surface);
     if (!swap || surface->w != size.width || surface->h != size.height) return paint_surface_scaled(frame, *surface);
 
-    const std::vector<WindowFrame::Strips> repaint = repaint_.choose(frame, *surface);
+    const std::vector<WindowFrame::Strips>& repaint = repaint_.choose(frame, *surface);
     if (SDL_LockSurface(surface) != 0) return repaint_.forget();
     std::vector<SDL_Rect> parts;
     auto* const onto = static_cast<Pixel*>(surface->pixels);

@@ -25,7 +25,7 @@ SurfaceRepaint::Identity SurfaceRepaint::identity(const SDL_Surface& surface) {
     return {&surface, surface.w, surface.h, surface.pitch, surface.format ? surface.format->format : 0};
 }
 
-std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame, const SDL_Surface& surface) {
+const std::vector<WindowFrame::Strips>& SurfaceRepaint::choose(const WindowFrame& frame, const SDL_Surface& surface) {
     // Taken at once, so that an event that comes while this frame is painted counts for the next.
     const bool lost = lost_.exchange(false);
     const bool comparable =
@@ -33,46 +33,52 @@ std::vector<WindowFrame::Strips> SurfaceRepaint::choose(const WindowFrame& frame
     // What is laid only now to be shown is not drawn over: the same laid again needs nothing done.
     drawn_over_.resize(frame.size().height);
     for (int row = 0; row < frame.size().height; ++row) drawn_over_[row] = frame.drawn_over(row);
+    laid_ = frame.laid();
     changed_rows_.clear();
     if (comparable) {
-        // A row that has changed is kept at once, while both are at hand: the surface is to show it from now on, or
-        // forget() puts an end to comparing.
+        // The same picture again, as when a frame is shown once more, has not changed.
         const Image& picture = *frame.picture();
         changed_rows_.resize(picture.height);
-        for (int row = 0; row < picture.height; ++row) {
-            const Pixel *from = picture.row(row), *shown = shown_.picture.row(row);
-            changed_rows_[row] = !std::equal(from, from + picture.width, shown);
-            if (changed_rows_[row]) std::copy_n(from, picture.width, shown_.picture.row(row));
+        if (&picture != shown_.picture) {
+            // Rows far apart in memory that differ near their start: the next ones are asked for ahead.
+            constexpr int AHEAD = 8;
+            for (int row = 0; row < picture.height; ++row) {
+                if (row + AHEAD < picture.height) {
+                    __builtin_prefetch(picture.row(row + AHEAD));
+                    __builtin_prefetch(shown_.picture->row(row + AHEAD));
+                }
+                const Pixel* from = picture.row(row);
+                changed_rows_[row] = !std::equal(from, from + picture.width, shown_.picture->row(row));
+            }
         }
     }
-    return strips_to_repaint(frame);
+    choose_strips(frame);
+    return chosen_;
 }
 
 bool SurfaceRepaint::shows_alike(const WindowFrame& frame) const {
     const Image* picture = frame.picture();
-    return picture && shown_.size == frame.size() && shown_.picture.size() == picture->size() &&
+    return picture && shown_.picture && shown_.size == frame.size() && shown_.picture->size() == picture->size() &&
            shown_.to == frame.picture_to();
 }
 
-std::vector<WindowFrame::Strips> SurfaceRepaint::strips_to_repaint(const WindowFrame& frame) const {
+void SurfaceRepaint::choose_strips(const WindowFrame& frame) {
     // Per row, the strips to repaint: where something is or was drawn over the picture, or all when it has changed.
     const Size size = frame.size();
-    std::vector<WindowFrame::Strips> repaint(size.height, frame.all_strips());
-    if (changed_rows_.empty()) return repaint;
+    chosen_.assign(size.height, frame.all_strips());
+    if (changed_rows_.empty()) return;
     for (int row = 0; row < size.height; ++row) {
         const std::optional<int> from = frame.picture_row(row);
-        if (!from || !changed_rows_[*from]) repaint[row] = frame.drawn_over(row) | shown_.drawn_over[row];
+        if (!from || !changed_rows_[*from]) chosen_[row] = frame.drawn_over(row) | shown_.drawn_over[row];
     }
     // What is laid the same as last time, such as the touch buttons, counts only where it goes over such a change.
-    const std::vector<WindowFrame::Laid> laid = frame.laid();
-    if (laid == shown_.laid) return repaint;
-    for (const auto* list : {&laid, &shown_.laid}) {
+    if (laid_ == shown_.laid) return;
+    for (const auto* list : {&laid_, &shown_.laid}) {
         for (const WindowFrame::Laid& one : *list) {
             const WindowFrame::Strips across = frame.strips(one.area.left, one.area.right);
-            for (int row = one.area.top; row < std::min(one.area.bottom, size.height); ++row) repaint[row] |= across;
+            for (int row = one.area.top; row < std::min(one.area.bottom, size.height); ++row) chosen_[row] |= across;
         }
     }
-    return repaint;
 }
 
 void SurfaceRepaint::painted(const WindowFrame& frame, SDL_Surface& surface) {
@@ -80,15 +86,10 @@ void SurfaceRepaint::painted(const WindowFrame& frame, SDL_Surface& surface) {
     shown_.surface = identity(surface);
     shown_.size = frame.size();
     shown_.to = frame.picture_to();
-    // The rows of a picture compared with the one on show were kept as they were found to have changed.
-    if (const Image* picture = frame.picture(); !picture) {
-        shown_.picture = {};
-    } else if (changed_rows_.empty()) {
-        shown_.picture = *picture;
-    }
-    shown_.drawn_over = std::move(drawn_over_);
-    drawn_over_.clear();
-    shown_.laid = frame.laid();
+    shown_.picture = frame.picture();
+    // The room of what the frame before had is used again for the next.
+    std::swap(shown_.drawn_over, drawn_over_);
+    std::swap(shown_.laid, laid_);
 }
 
 }  // namespace vorlani
