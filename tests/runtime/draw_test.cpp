@@ -5,11 +5,15 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "foundation/shortcuts.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
+#include "runtime/sprite.h"
 #include "support/asset_fixture.h"
 
 namespace vorlani {
@@ -212,6 +216,20 @@ TEST_F(Drawing, TileLayersLieAmongTheEntitiesByDepth) {
         room_layout().layers[1].depth = white;
         paint();
         EXPECT_EQ((std::string{at(0), at(15), at(16), at(32)}), shown) << "at depths " << blue << " and " << white;
+    }
+}
+
+/// More sprites than are kept at hand, some of them sharing a place there, asked for in turn and at random.
+TEST_F(Drawing, EverySpriteIsFoundForItselfHoweverManyAreAskedFor) {
+    std::vector<Sprite> sprites;
+    for (int index = 0; index < 200; ++index) {
+        sprites.push_back(Sprite::named("sheet_" + std::to_string(index)));
+        add_sprite(sprites.back(), Image({index + 1, 1}));
+    }
+    std::mt19937 order(7);
+    for (int ask = 0; ask < 2000; ++ask) {
+        const int index = ask < 400 ? ask % 200 : static_cast<int>(order() % 200);
+        ASSERT_EQ(sprite_info(sprites[index]).width, index + 1) << "sprite " << index << " at question " << ask;
     }
 }
 
