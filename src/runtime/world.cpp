@@ -70,14 +70,21 @@ void World::call(Entity& entity, Action action) {
 }
 
 // An entity that is made or woken during a pass joins in from the next one.
+// The list is walked where it is, as entities made meanwhile only join its end, unless a query is to make it anew: then
+// what it held at the start is copied first, and walked from there on.
 template <class Action>
 bool World::for_each_awake(const std::vector<Entity*>& awake, Action action) {
-    pass_order_ = awake;
-    for (Entity* entity : pass_order_) {
+    const std::size_t count = awake.size();
+    walked_ = &awake;
+    pass_order_.clear();
+    bool ended = false;
+    for (std::size_t at = 0; at < count && !ended; ++at) {
+        Entity* entity = walked_ ? awake[at] : pass_order_[at];
         if (entity->active_) call(*entity, action);
-        if (requested_) return false;
+        ended = static_cast<bool>(requested_);
     }
-    return true;
+    walked_ = nullptr;
+    return !ended;
 }
 
 const std::vector<int>& World::kinds_of(const Entity& entity) {
@@ -94,6 +101,10 @@ void World::mark_stale(const Entity& entity) {
 
 void World::refresh(KindIndex& index) {
     if (!index.stale) return;
+    if (walked_ == &index.awake) {
+        pass_order_ = index.awake;
+        walked_ = nullptr;
+    }
     std::erase_if(index.all, [](const Entity* entity) { return entity->removed_; });
     index.awake.clear();
     std::ranges::copy_if(index.all, std::back_inserter(index.awake), &Entity::active);

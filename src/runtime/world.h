@@ -59,7 +59,7 @@ private:
 
     const std::vector<int>& kinds_of(const Entity& entity);
     void mark_stale(const Entity& entity);
-    static void refresh(KindIndex& index);
+    void refresh(KindIndex& index);
     void leave_room();
     template <class Action>
     void call(Entity& entity, Action action);
@@ -74,6 +74,8 @@ private:
     std::vector<std::unique_ptr<Entity>> entities_;
     std::deque<KindIndex> indexes_;
     std::unordered_map<std::type_index, Ancestry> ancestries_;
+    /// The list that a pass walks, while it may; the pass's own copy of it once it may not.
+    const std::vector<Entity*>* walked_ = nullptr;
     std::vector<Entity*> pass_order_;
     /// The entities that take part in any drawing pass, deepest first.
     std::vector<Entity*> sorted_;

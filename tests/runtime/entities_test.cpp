@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "battle/entry.h"
@@ -191,6 +192,17 @@ TEST_F(Entities, APassLeavesOutWhoeverAnEarlierCallbackPutToSleepAndWakesNobodyU
     a.on.clear();
     activate(b);
     EXPECT_EQ(traced_step(), " a.update b.update c.update a.draw b.draw c.draw");
+
+    // The same when a query in between sees the change, here in the pass that counts down the timers of all.
+    Probe& e = probe("e");
+    deactivate(e);
+    for (Probe* each : {&a, &b, &c, &e}) each->alarm[0] = 1;
+    a.on["alarm0"] = [&] {
+        deactivate(b);
+        activate(e);
+        EXPECT_EQ(std::ranges::count(all<Entity>(), static_cast<Entity*>(&b)), 0);
+    };
+    EXPECT_EQ(traced_step(), " a.alarm0 c.alarm0 a.update c.update e.update a.draw c.draw e.draw");
 }
 
 TEST_F(Entities, QueriesSeeDerivedKindsButNotSleepers) {
