@@ -39,6 +39,7 @@ public:
     void on_alarm(int index) override;
     void update() override;
     void draw() override {}
+    using DrawsNothing = BattleExit;
     void draw_gui_late() override;
 
 private:
@@ -49,6 +50,7 @@ private:
 class WorldBattlePoints : public Entity {
 public:
     void draw() override {}
+    using DrawsNothing = WorldBattlePoints;
     /// Where the Battle entity, and so the corner of its screen, stands.
     Point battle_corner() const { return {x - 120, y - 88}; }
 };

@@ -24,6 +24,7 @@ public:
     void update() override;
     void end_update() override;
     void draw() override {}
+    using DrawsNothing = Globals;
     void post_draw() override;
 };
 

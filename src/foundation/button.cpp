@@ -94,7 +94,8 @@ bool touch_buttons_over_dialogue() { return touch_buttons_shown() && awaits_answ
 void ensure_touch_buttons(double depth, TouchKind last) {
     if (!edition.MOBILE) return;
     if (exists<Button>()) {
-        for (Button* button : all<Button>()) button->depth = depth;
+        // Nothing is made or removed meanwhile, so the kind's own list will do, without a copy.
+        for (Entity* button : detail::members<Button>()) button->depth = depth;
         return;
     }
     for (int kind = TOUCH_UP; kind <= last; ++kind) {

@@ -28,6 +28,7 @@ public:
     bool full_screen_enter = false;
 
     void draw() override {}
+    using DrawsNothing = Button;
     void draw_gui_late() override;
 
 private:

@@ -54,6 +54,7 @@ public:
     void on_create() override;
     void collide() override;
     void draw() override {}
+    using DrawsNothing = DoorBase;
 
 protected:
     virtual bool by_coordinates() const { return false; }

@@ -104,6 +104,7 @@ public:
     ObjectDialogue() { sprite_index = spr_interaction; }
 
     void draw() override {}
+    using DrawsNothing = ObjectDialogue;
 
 protected:
     Pages message_pages() const override { return assign_text(my_message_key, MessageFile::OBJECT); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "runtime/canvas.h"
 #include "runtime/runtime.h"
@@ -64,7 +65,11 @@ void stretch_part(Sprite sprite, double frame, Rect part, Rect to, double alpha)
 
 int wrapped_frame(double frame, int frames) {
     if (!std::isfinite(frame) || frames <= 0) return 0;
-    const int index = static_cast<int>(std::fmod(std::floor(frame), frames));
+    const double whole = std::floor(frame);
+    // A whole number is divided exactly either way, and far faster by the processor's integers.
+    constexpr double INTEGERS = 0x1p62;
+    const int index = std::abs(whole) < INTEGERS ? static_cast<int>(static_cast<std::int64_t>(whole) % frames)
+                                                 : static_cast<int>(std::fmod(whole, frames));
     return index < 0 ? index + frames : index;
 }
 

@@ -34,14 +34,27 @@ VORLANI_PASS_OF(draw_gui, PASS_DRAW_GUI)
 VORLANI_PASS_OF(draw_gui_late, PASS_DRAW_GUI_LATE)
 #undef VORLANI_PASS_OF
 
+template <class Kind>
+constexpr unsigned draw_pass() {
+    if constexpr (requires {
+                      typename Kind::DrawsNothing;
+                      &Kind::draw;
+                  }) {
+        if (std::is_same_v<decltype(&Kind::draw), void (Kind::DrawsNothing::*)()>) return 0;
+    }
+    return PASS_DRAW;
+}
+
 }  // namespace detail
 
-/// The passes that entities of the kind take part in: those whose callback it, or a kind it derives from, overrides.
+/// The passes that entities of the kind take part in: those whose callback it, or a kind it derives from, overrides,
+/// and drawing unless it draws nothing.
 template <class Kind>
 constexpr unsigned passes_of() {
     using namespace detail;
     return begin_update_pass<Kind>() | update_pass<Kind>() | collide_pass<Kind>() | end_update_pass<Kind>() |
-           draw_late_pass<Kind>() | post_draw_pass<Kind>() | draw_gui_pass<Kind>() | draw_gui_late_pass<Kind>();
+           draw_late_pass<Kind>() | post_draw_pass<Kind>() | draw_gui_pass<Kind>() | draw_gui_late_pass<Kind>() |
+           draw_pass<Kind>();
 }
 
 /// An entity to be put into the room, which skips the passes that its kind leaves to Entity. One made otherwise takes

@@ -23,7 +23,10 @@ enum Passes : unsigned {
     PASS_POST_DRAW = 1 << 5,
     PASS_DRAW_GUI = 1 << 6,
     PASS_DRAW_GUI_LATE = 1 << 7,
-    ALL_PASSES = (1 << 8) - 1,
+    /// Drawing, which Entity does itself: only a kind that says it draws nothing, by `using DrawsNothing = Kind;`
+    /// beside its empty draw(), goes without. One derived from it that draws again takes part.
+    PASS_DRAW = 1 << 8,
+    ALL_PASSES = (1 << 9) - 1,
 };
 /// The first four are the passes that update the room, the last four follow its drawing.
 inline constexpr std::size_t UPDATE_PASS_COUNT = 4, LATE_PASS_COUNT = 4;

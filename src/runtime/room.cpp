@@ -143,7 +143,7 @@ void draw_tile_layer(const TileLayer& layer, Sprite tileset, const Look& look) {
     }
 }
 
-bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color background) {
+bool FirstLayers::draw(std::span<const TileLayer* const> layers, Color background) {
     const Target& target = runtime().canvas().target();
     if (!target.image || target.on_demand || target.xscale != 1 || target.yscale != 1) return false;
     const Image& picture = *target.image;
@@ -151,27 +151,28 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
     const double left = -target.offset.x, top = -target.offset.y;
     if (left != std::round(left) || top != std::round(top)) return false;
 
-    std::vector<const TileLayer*> shown;
-    std::vector<Drawn> drawn;
+    shown_.clear();
+    frames_.clear();
     for (const TileLayer* layer : layers) {
         const SpriteInfo& sheet = sprite_info(layer->tileset);
         if (!layer->visible || sheet.width < TILE) continue;
-        shown.push_back(layer);
-        drawn.push_back({layer->tileset, layer->cells, layer->columns, layer->rows, sheet_frame(sheet)});
+        shown_.push_back(layer);
+        frames_.push_back(sheet_frame(sheet));
     }
+    const bool same_cells = std::ranges::equal(shown_, drawn_, [](const TileLayer* layer, const Drawn& was) {
+        return layer->tileset == was.tileset && layer->cells == was.cells && layer->columns == was.columns &&
+               layer->rows == was.rows;
+    });
+    const bool same_frames = same_cells && std::ranges::equal(frames_, drawn_, {}, {}, &Drawn::frame);
     const bool inside = laid_.width > 0 && left >= left_ && top >= top_ &&
                         left + picture.width <= left_ + laid_.width && top + picture.height <= top_ + laid_.height;
-    const auto but_frame = [](const Drawn& one, const Drawn& other) {
-        return one.tileset == other.tileset && one.cells == other.cells && one.columns == other.columns &&
-               one.rows == other.rows;
-    };
-    if (inside && drawn != drawn_ && background == background_ && std::ranges::equal(drawn, drawn_, but_frame)) {
+    if (inside && same_cells && !same_frames && background == background_) {
         // Only some sheets have gone on to their next frame, as water and flowers do: the cells that show a tile of one
         // are laid again, and the rest stays as it is.
-        lay_again_where_frames_moved(shown, drawn);
-        drawn_ = std::move(drawn);
-    } else if (!inside || drawn != drawn_ || background != background_) {
-        const bool same_layers = drawn == drawn_ && background == background_;
+        lay_again_where_frames_moved();
+        for (std::size_t index = 0; index < drawn_.size(); ++index) drawn_[index].frame = frames_[index];
+    } else if (!inside || !same_frames || background != background_) {
+        const bool same_layers = same_frames && background == background_;
         const int was_left = left_, was_top = top_, was_width = laid_.width, was_height = laid_.height;
         // Standing, the layers are laid over the view alone, so that no more of their sheets is read than drawing them
         // would read; walking, some way further along the way the view went, so that the next steps find them laid.
@@ -185,7 +186,11 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
             laid_.width = picture.width + 2 * across;
             laid_.height = picture.height + 2 * down;
         }
-        drawn_ = std::move(drawn);
+        drawn_.clear();
+        for (std::size_t index = 0; index < shown_.size(); ++index) {
+            const TileLayer& layer = *shown_[index];
+            drawn_.push_back({layer.tileset, layer.cells, layer.columns, layer.rows, frames_[index]});
+        }
         background_ = background;
         // Walking on, what is laid already and still wanted moves into place, and only the rest is laid.
         const bool moved_on = same_layers && laid_.width == was_width && laid_.height == was_height;
@@ -197,7 +202,7 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
             const Paintable onto{&laid_, part};
             const CellSpan cells =
                 cells_over(left_ + part.left, top_ + part.top, left_ + part.right, top_ + part.bottom);
-            for (const TileLayer* layer : shown) {
+            for (const TileLayer* layer : shown_) {
                 lay_cells(*layer, layer->tileset, onto, {1.0 * left_, 1.0 * top_}, cells, {});
             }
         }
@@ -211,14 +216,13 @@ bool FirstLayers::draw(const std::vector<const TileLayer*>& layers, Color backgr
     return true;
 }
 
-void FirstLayers::lay_again_where_frames_moved(const std::vector<const TileLayer*>& shown,
-                                               const std::vector<Drawn>& drawn) {
+void FirstLayers::lay_again_where_frames_moved() {
     const CellSpan cells = cells_over(left_, top_, left_ + laid_.width, top_ + laid_.height);
     for (int row = cells.first_row; row <= cells.last_row; ++row) {
         for (int column = cells.first_column; column <= cells.last_column; ++column) {
             bool moved = false;
-            for (std::size_t index = 0; index < shown.size() && !moved; ++index) {
-                moved = drawn[index].frame != drawn_[index].frame && shown[index]->at(column, row) != 0;
+            for (std::size_t index = 0; index < shown_.size() && !moved; ++index) {
+                moved = frames_[index] != drawn_[index].frame && shown_[index]->at(column, row) != 0;
             }
             if (!moved) continue;
             const int x = column * TILE - left_, y = row * TILE - top_;
@@ -226,7 +230,7 @@ void FirstLayers::lay_again_where_frames_moved(const std::vector<const TileLayer
                                  std::min(y + TILE, laid_.height)};
             fill_area(laid_, cell, background_ | OPAQUE);
             const Paintable onto{&laid_, cell};
-            for (const TileLayer* layer : shown) {
+            for (const TileLayer* layer : shown_) {
                 lay_cells(*layer, layer->tileset, onto, {1.0 * left_, 1.0 * top_}, {column, row, column, row}, {});
             }
         }

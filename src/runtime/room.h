@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,7 +61,7 @@ class FirstLayers {
 public:
     /// Draws the layers as draw_tile_layer() would in turn, onto a picture that shows nothing but the background yet.
     /// False, with nothing drawn, when the picture does not show the room pixel for pixel.
-    bool draw(const std::vector<const TileLayer*>& layers, Color background);
+    bool draw(std::span<const TileLayer* const> layers, Color background);
 
 private:
     /// How far beyond the view the layers are laid, on the sides towards which it moves. Walking, they are laid again
@@ -72,13 +73,15 @@ private:
         Sprite tileset;
         std::shared_ptr<const std::vector<std::uint16_t>> cells;
         int columns = 0, rows = 0, frame = 0;
-        bool operator==(const Drawn&) const = default;
     };
 
     /// Lays the cells again where a tile of a sheet whose frame is not the one laid shows, all layers over each.
-    void lay_again_where_frames_moved(const std::vector<const TileLayer*>& shown, const std::vector<Drawn>& drawn);
+    void lay_again_where_frames_moved();
 
     std::vector<Drawn> drawn_;
+    /// The layers of the frame being drawn that show, and the frames of their sheets; kept to be filled each frame.
+    std::vector<const TileLayer*> shown_;
+    std::vector<int> frames_;
     Color background_ = BLACK;
     Image laid_;
     /// The room's pixel at the corner of laid_.

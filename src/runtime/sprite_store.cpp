@@ -24,12 +24,12 @@ const SpriteInfo& sprite_info(Sprite sprite) { return runtime().canvas().sprites
 void set_sprite_origin(Sprite sprite, Point origin) { runtime().canvas().sprites.info(sprite).origin = origin; }
 
 SpriteStore::Entry& SpriteStore::entry(Sprite sprite) {
-    if (last_entry_ && last_hash_ == sprite.hash()) return *last_entry_;
+    Recent& recent = recent_[sprite.hash() % recent_.size()];
+    if (recent.entry && recent.hash == sprite.hash()) return *recent.entry;
     const auto [found, is_new] = entries_.try_emplace(sprite.hash());
     Entry& entry = found->second;
     // Elements of the map stay where they are as it grows.
-    last_hash_ = sprite.hash();
-    last_entry_ = &entry;
+    recent = {sprite.hash(), &entry};
     if (!is_new || !sprite) return entry;
 
     SpriteInfo& info = entry.info;

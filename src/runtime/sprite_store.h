@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -48,9 +49,13 @@ private:
     const Image& band(Sprite sprite, Entry& entry, int index);
 
     std::unordered_map<std::uint64_t, Entry> entries_;
-    /// The one asked for last: a room's tiles ask for the same sheet hundreds of times in a row.
-    std::uint64_t last_hash_ = 0;
-    Entry* last_entry_ = nullptr;
+    /// The entries asked for lately, each in the place that the last bits of its name's hash give: a frame asks for a
+    /// few dozen sprites many times over, a room's tiles for the same sheet hundreds of times in a row.
+    struct Recent {
+        std::uint64_t hash = 0;
+        Entry* entry = nullptr;
+    };
+    std::array<Recent, 64> recent_{};
     std::vector<Band*> loaded_;
     std::size_t loaded_pixels_ = 0;
     std::int64_t frame_ = 0;

@@ -1,6 +1,7 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "runtime/canvas.h"
@@ -39,6 +40,14 @@ template <unsigned BIT>
 bool takes_part(const Entity* entity) {
     return (entity->passes() & BIT) != 0;
 }
+/// The kind of the entities that the drawing of the room or a pass after it has to sort by depth.
+int drawing_kind() {
+    static const int kind = detail::register_kind([](const Entity* entity) {
+        return (entity->passes() &
+                (PASS_DRAW | PASS_DRAW_LATE | PASS_POST_DRAW | PASS_DRAW_GUI | PASS_DRAW_GUI_LATE)) != 0;
+    });
+    return kind;
+}
 const std::array<int, UPDATE_PASS_COUNT>& update_pass_kinds() {
     static const std::array<int, UPDATE_PASS_COUNT> kinds{
         detail::register_kind(takes_part<PASS_BEGIN_UPDATE>), detail::register_kind(takes_part<PASS_UPDATE>),
@@ -61,14 +70,21 @@ void World::call(Entity& entity, Action action) {
 }
 
 // An entity that is made or woken during a pass joins in from the next one.
+// The list is walked where it is, as entities made meanwhile only join its end, unless a query is to make it anew: then
+// what it held at the start is copied first, and walked from there on.
 template <class Action>
 bool World::for_each_awake(const std::vector<Entity*>& awake, Action action) {
-    pass_order_ = awake;
-    for (Entity* entity : pass_order_) {
+    const std::size_t count = awake.size();
+    walked_ = &awake;
+    pass_order_.clear();
+    bool ended = false;
+    for (std::size_t at = 0; at < count && !ended; ++at) {
+        Entity* entity = walked_ ? awake[at] : pass_order_[at];
         if (entity->active_) call(*entity, action);
-        if (requested_) return false;
+        ended = static_cast<bool>(requested_);
     }
-    return true;
+    walked_ = nullptr;
+    return !ended;
 }
 
 const std::vector<int>& World::kinds_of(const Entity& entity) {
@@ -85,6 +101,10 @@ void World::mark_stale(const Entity& entity) {
 
 void World::refresh(KindIndex& index) {
     if (!index.stale) return;
+    if (walked_ == &index.awake) {
+        pass_order_ = index.awake;
+        walked_ = nullptr;
+    }
     std::erase_if(index.all, [](const Entity* entity) { return entity->removed_; });
     index.awake.clear();
     std::ranges::copy_if(index.all, std::back_inserter(index.awake), &Entity::active);
@@ -133,6 +153,7 @@ void World::free_removed() {
     if (!std::exchange(any_removed_, false)) return;
     for (KindIndex& index : indexes_) refresh(index);
     sorted_from_.clear();
+    sorted_.clear();
     draw_order_.clear();
     for (std::vector<Entity*>& order : late_orders_) order.clear();
     std::erase_if(entities_, [](const auto& entity) { return entity->removed_; });
@@ -173,17 +194,29 @@ bool World::run_animations() {
 }
 
 bool World::draw_room() {
-    const std::vector<Entity*>& awake = detail::members<Entity>();
+    const std::vector<Entity*>& awake = members(drawing_kind(), false);
     const bool unchanged = std::ranges::equal(awake, sorted_from_, [](const Entity* entity, const auto& before) {
         return entity == before.first && entity->depth == before.second;
     });
     if (!unchanged) sort_for_drawing(awake);
 
-    std::vector<const TileLayer*> layers;
-    if (runtime().canvas().painting()) {
-        for (const TileLayer& layer : layout_.layers) layers.push_back(&layer);
-        std::ranges::stable_sort(layers, std::greater<>(), &TileLayer::depth);
+    // The layers keep their order from frame to frame unless one's depth changes.
+    const bool layers_unchanged =
+        std::ranges::equal(layout_.layers, layers_sorted_from_, [](const TileLayer& layer, const auto& before) {
+            return &layer == before.first && layer.depth == before.second;
+        });
+    if (!layers_unchanged) {
+        layers_sorted_from_.clear();
+        sorted_layers_.clear();
+        for (const TileLayer& layer : layout_.layers) {
+            layers_sorted_from_.emplace_back(&layer, layer.depth);
+            sorted_layers_.push_back(&layer);
+        }
+        std::ranges::stable_sort(sorted_layers_, std::greater<>(), &TileLayer::depth);
     }
+    const std::span<const TileLayer* const> layers = runtime().canvas().painting()
+                                                         ? std::span<const TileLayer* const>(sorted_layers_)
+                                                         : std::span<const TileLayer* const>();
     auto next_layer = layers.begin();
     // The picture has only the background on it until the first entity draws.
     const auto first_drawing =
@@ -214,18 +247,20 @@ bool World::draw_room() {
 void World::sort_for_drawing(const std::vector<Entity*>& awake) {
     sorted_from_.clear();
     for (Entity* entity : awake) sorted_from_.emplace_back(entity, entity->depth);
-    draw_order_ = awake;
-    std::ranges::stable_sort(draw_order_, std::greater<>(), &Entity::depth);
-    for (std::size_t pass = 0; pass < LATE_PASSES.size(); ++pass) {
-        late_orders_[pass].clear();
-        std::ranges::copy_if(draw_order_, std::back_inserter(late_orders_[pass]),
-                             [&](const Entity* entity) { return (entity->passes_ & LATE_PASSES[pass].bit) != 0; });
-    }
+    sorted_ = awake;
+    std::ranges::stable_sort(sorted_, std::greater<>(), &Entity::depth);
+    const auto keep = [&](std::vector<Entity*>& order, unsigned bit) {
+        order.clear();
+        std::ranges::copy_if(sorted_, std::back_inserter(order),
+                             [&](const Entity* entity) { return (entity->passes_ & bit) != 0; });
+    };
+    keep(draw_order_, PASS_DRAW);
+    for (std::size_t pass = 0; pass < LATE_PASSES.size(); ++pass) keep(late_orders_[pass], LATE_PASSES[pass].bit);
 }
 
 bool World::run_drawing(Callback callback) {
     const std::size_t pass = find_pass(LATE_PASSES, callback);
-    for (Entity* entity : pass < LATE_PASSES.size() ? late_orders_[pass] : draw_order_) {
+    for (Entity* entity : pass < LATE_PASSES.size() ? late_orders_[pass] : sorted_) {
         if (entity->active_ && entity->visible) call(*entity, callback);
         if (requested_) return false;
     }

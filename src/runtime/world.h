@@ -32,6 +32,7 @@ public:
     bool run_animations();
     /// Tile layers and entities, deepest first. It also fixes the order for the draw passes that follow.
     bool draw_room();
+    /// One of the passes after draw_room(), in the order that it fixed.
     bool run_drawing(Callback callback);
 
     void request_room(Room room) { requested_ = room; }
@@ -58,7 +59,7 @@ private:
 
     const std::vector<int>& kinds_of(const Entity& entity);
     void mark_stale(const Entity& entity);
-    static void refresh(KindIndex& index);
+    void refresh(KindIndex& index);
     void leave_room();
     template <class Action>
     void call(Entity& entity, Action action);
@@ -73,11 +74,20 @@ private:
     std::vector<std::unique_ptr<Entity>> entities_;
     std::deque<KindIndex> indexes_;
     std::unordered_map<std::type_index, Ancestry> ancestries_;
-    std::vector<Entity*> pass_order_, draw_order_;
-    /// draw_order_ for each pass that follows the drawing of the room, without those that leave it to Entity.
+    /// The list that a pass walks, while it may; the pass's own copy of it once it may not.
+    const std::vector<Entity*>* walked_ = nullptr;
+    std::vector<Entity*> pass_order_;
+    /// The entities that take part in any drawing pass, deepest first.
+    std::vector<Entity*> sorted_;
+    /// sorted_ without those that draw nothing.
+    std::vector<Entity*> draw_order_;
+    /// sorted_ for each pass that follows the drawing of the room, without those that leave it to Entity.
     std::array<std::vector<Entity*>, LATE_PASS_COUNT> late_orders_;
     /// What draw_order_ was sorted from; most frames it need not be sorted again.
     std::vector<std::pair<Entity*, double>> sorted_from_;
+    /// The room's tile layers deepest first, and what they were sorted from.
+    std::vector<const TileLayer*> sorted_layers_;
+    std::vector<std::pair<const TileLayer*, double>> layers_sorted_from_;
     FirstLayers first_layers_;
     Entity* caller_ = nullptr;
     bool any_removed_ = false;

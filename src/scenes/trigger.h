@@ -30,6 +30,7 @@ public:
     void on_alarm(int index) override;
     void collide() override;
     void draw() override {}
+    using DrawsNothing = CutsceneTrigger;
 };
 
 }  // namespace vorlani

@@ -3,11 +3,17 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <limits>
 #include <optional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "foundation/shortcuts.h"
 #include "runtime/entities.h"
 #include "runtime/room.h"
+#include "runtime/sprite.h"
 #include "support/asset_fixture.h"
 
 namespace vorlani {
@@ -189,15 +195,61 @@ TEST_F(Drawing, ADrawingKeptForTheNextFramePaintsWhatDrawingItDoes) {
 }
 
 TEST_F(Drawing, TileLayersLieAmongTheEntitiesByDepth) {
-    constexpr Sprite tiles{"tiles"};
+    constexpr Sprite tiles{"tiles"}, white{"white_tiles"};
     add_sprite(tiles, Image({2 * TILE, TILE}, PIXELS.at('b')));
-    const auto cells = std::make_shared<const std::vector<std::uint16_t>>(std::vector<std::uint16_t>{1, 0});
-    room_layout().layers.push_back({.depth = 100, .tileset = tiles, .columns = 2, .rows = 1, .cells = cells});
+    add_sprite(white, Image({2 * TILE, TILE}, PIXELS.at('w')));
+    const auto cells = [](std::vector<std::uint16_t> row) {
+        return std::make_shared<const std::vector<std::uint16_t>>(std::move(row));
+    };
+    room_layout().layers = {{.depth = 100, .tileset = tiles, .columns = 2, .rows = 1, .cells = cells({1, 0})},
+                            {.depth = 150, .tileset = white, .columns = 2, .rows = 1, .cells = cells({1, 1})}};
     create<Painter>(0, 0, 50).in_room = [] { fill_with('g', {0, 0, 1, 1}); };
     create<Painter>(0, 0, 200).in_room = [] { fill_with('r', {0, 0, 32, 1}); };
-    paint();
     const auto at = [](int x) { return letter_at(game_picture(), x, 0); };
-    EXPECT_EQ((std::string{at(0), at(15), at(16), at(32)}), "gbrk");
+    // From frame to frame too, as the layers' depths change.
+    for (const auto& [blue, white, shown] : {std::tuple{100.0, 150.0, "gbwk"},
+                                             {100.0, 90.0, "gwwk"},
+                                             {25.0, 90.0, "bbwk"},
+                                             {300.0, 250.0, "grrk"},
+                                             {100.0, 150.0, "gbwk"}}) {
+        room_layout().layers[0].depth = blue;
+        room_layout().layers[1].depth = white;
+        paint();
+        EXPECT_EQ((std::string{at(0), at(15), at(16), at(32)}), shown) << "at depths " << blue << " and " << white;
+    }
+}
+
+/// More sprites than are kept at hand, some of them sharing a place there, asked for in turn and at random.
+TEST_F(Drawing, EverySpriteIsFoundForItselfHoweverManyAreAskedFor) {
+    std::vector<Sprite> sprites;
+    for (int index = 0; index < 200; ++index) {
+        sprites.push_back(Sprite::named("sheet_" + std::to_string(index)));
+        add_sprite(sprites.back(), Image({index + 1, 1}));
+    }
+    std::mt19937 order(7);
+    for (int ask = 0; ask < 2000; ++ask) {
+        const int index = ask < 400 ? ask % 200 : static_cast<int>(order() % 200);
+        ASSERT_EQ(sprite_info(sprites[index]).width, index + 1) << "sprite " << index << " at question " << ask;
+    }
+}
+
+TEST(WrappedFrame, IsTheWholeFramesRemainderAfterTheSheetsFrames) {
+    for (const auto& [frame, frames, index] : {std::tuple{0.0, 4, 0},
+                                               {3.9, 4, 3},
+                                               {4.0, 4, 0},
+                                               {-0.5, 4, 3},
+                                               {-4.0, 4, 0},
+                                               {-5.0, 4, 3},
+                                               {1e15 + 3, 4, 3},
+                                               {-1e15 - 3, 4, 1},
+                                               {0x1p62 - 0x1p12, 3, 0},
+                                               {0x1p62 + 0x1p12, 3, 2},
+                                               {-0x1p70, 3, 2},
+                                               {7.0, 0, 0},
+                                               {std::numeric_limits<double>::infinity(), 4, 0},
+                                               {std::numeric_limits<double>::quiet_NaN(), 4, 0}}) {
+        EXPECT_EQ(wrapped_frame(frame, frames), index) << frame << " of " << frames;
+    }
 }
 
 /// Copied in, the first layers cover the picture; without them it starts from the background in each of the two

@@ -2,9 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "battle/entry.h"
+#include "data/globals.h"
+#include "foundation/button.h"
+#include "overworld/doors.h"
+#include "overworld/people.h"
 #include "runtime/room.h"
+#include "scenes/trigger.h"
 #include "support/asset_fixture.h"
 
 namespace vorlani {
@@ -52,6 +59,18 @@ class Secretive : public Probe {
     void draw_late() override { note("late"); }
 };
 
+/// Says that it draws nothing, so that it should never be asked to; it notes it should it be.
+struct Unseen : FullProbe {
+    void draw() override { note("draw"); }
+    using DrawsNothing = Unseen;
+};
+/// Unseen, with nothing of its own.
+struct UnseenHeir : Unseen {};
+/// Draws again.
+struct Seen : Unseen {
+    void draw() override { note("seen"); }
+};
+
 template <class Kind = Probe>
 Kind& probe(const char* name, double x = 0, double y = 0) {
     return create_with<Kind>(x, y, [name](Probe& made) {
@@ -88,10 +107,10 @@ TEST_F(Entities, UpdatesGoByAgeAndDrawingByDepth) {
 }
 
 TEST_F(Entities, APassGoesByTheKindsThatLeaveItToEntity) {
-    static_assert(passes_of<Entity>() == 0);
-    static_assert(passes_of<Probe>() == PASS_UPDATE);
+    static_assert(passes_of<Entity>() == PASS_DRAW);
+    static_assert(passes_of<Probe>() == (PASS_UPDATE | PASS_DRAW));
     static_assert(passes_of<Heir>() == ALL_PASSES);
-    static_assert(passes_of<Secretive>() == (PASS_UPDATE | PASS_DRAW_LATE));
+    static_assert(passes_of<Secretive>() == (PASS_UPDATE | PASS_DRAW_LATE | PASS_DRAW));
     probe("a");
     Probe& b = probe<Heir>("b");
     // Made without make_entity(), it is looked at in every pass.
@@ -110,6 +129,23 @@ TEST_F(Entities, APassGoesByTheKindsThatLeaveItToEntity) {
     EXPECT_EQ(traced_step(),
               " d.begin a.update c.update d.update e.update d.collide d.finish e.draw a.draw c.draw"
               " d.draw e.late d.late d.post d.gui d.gui_late");
+}
+
+TEST_F(Entities, AKindThatDrawsNothingIsPassedByInDrawingAloneAndKeepsItsPlaceInTheLaterPasses) {
+    static_assert(passes_of<Unseen>() == (ALL_PASSES & ~PASS_DRAW));
+    static_assert(passes_of<UnseenHeir>() == passes_of<Unseen>() && passes_of<Seen>() == ALL_PASSES);
+    // The game's kinds that say so, where they are drawn among the rest.
+    static_assert((passes_of<DoorBase>() & PASS_DRAW) == 0 && (passes_of<CutsceneTrigger>() & PASS_DRAW) == 0);
+    static_assert((passes_of<WorldBattlePoints>() & PASS_DRAW) == 0 && (passes_of<ObjectDialogue>() & PASS_DRAW) == 0);
+    static_assert((passes_of<Button>() & PASS_DRAW) == 0 && (passes_of<Globals>() & PASS_DRAW) == 0);
+    probe("a");
+    probe<Unseen>("u").depth = 900;
+    probe<UnseenHeir>("h");
+    probe<Seen>("s").depth = 0;
+    EXPECT_EQ(traced_step(),
+              " u.begin h.begin s.begin a.update u.update h.update s.update u.collide h.collide s.collide"
+              " u.finish h.finish s.finish a.draw s.seen u.late h.late s.late u.post h.post s.post"
+              " u.gui h.gui s.gui u.gui_late h.gui_late s.gui_late");
 }
 
 TEST_F(Entities, TimersCountDownRearmAndStandStillInSleep) {
@@ -156,6 +192,17 @@ TEST_F(Entities, APassLeavesOutWhoeverAnEarlierCallbackPutToSleepAndWakesNobodyU
     a.on.clear();
     activate(b);
     EXPECT_EQ(traced_step(), " a.update b.update c.update a.draw b.draw c.draw");
+
+    // The same when a query in between sees the change, here in the pass that counts down the timers of all.
+    Probe& e = probe("e");
+    deactivate(e);
+    for (Probe* each : {&a, &b, &c, &e}) each->alarm[0] = 1;
+    a.on["alarm0"] = [&] {
+        deactivate(b);
+        activate(e);
+        EXPECT_EQ(std::ranges::count(all<Entity>(), static_cast<Entity*>(&b)), 0);
+    };
+    EXPECT_EQ(traced_step(), " a.alarm0 c.alarm0 a.update c.update e.update a.draw c.draw e.draw");
 }
 
 TEST_F(Entities, QueriesSeeDerivedKindsButNotSleepers) {
