@@ -190,6 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
               {Kind::BUTTON, {110, 65, 31, 20}},
               {Kind::BUTTON, {5, 90, 40, 25}},
               {Kind::FILL, {160, 90, 30, 20}}}},
+        // Over each other, where their rows repeat on different rows of the window, and across the picture's edges
+        // onto black.
+        Case{"buttons_over_each_other",
+             {{Kind::PICTURE, {20, 15, 160, 90}},
+              {Kind::BUTTON, {40, 35, 37, 30}},
+              {Kind::BUTTON, {52, 38, 33, 30}},
+              {Kind::BUTTON, {60, 50, 30, 29}}}},
+        Case{"buttons_across_the_edges_of_the_picture",
+             {{Kind::PICTURE, {12.5, 30, 170.5, 60}},
+              {Kind::BUTTON, {60, 10, 37, 40}},
+              {Kind::BUTTON, {120, 75, 37, 40}},
+              {Kind::BUTTON, {2, 40, 30, 29}}}},
         Case{"buttons_over_a_picture_enlarged_by_a_fraction",
              {{Kind::PICTURE, {12.5, 7, 170.5, 96}},
               {Kind::BUTTON, {40, 35, 37, 30}},
