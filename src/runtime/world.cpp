@@ -55,6 +55,13 @@ const std::array<int, UPDATE_PASS_COUNT>& update_pass_kinds() {
     return kinds;
 }
 
+/// Asks for the cache lines of what every entity has, which the passes read.
+void ask_ahead(const Entity* entity) {
+    constexpr std::size_t LINE = 64;
+    const auto* bytes = reinterpret_cast<const char*>(entity);
+    for (std::size_t line = 0; line < sizeof(Entity); line += LINE) __builtin_prefetch(bytes + line);
+}
+
 }  // namespace
 
 int detail::register_kind(KindTest test) {
@@ -79,6 +86,11 @@ bool World::for_each_awake(const std::vector<Entity*>& awake, Action action) {
     pass_order_.clear();
     bool ended = false;
     for (std::size_t at = 0; at < count && !ended; ++at) {
+        // The entities lie apart in memory, and the enlarged picture has pushed them out of the cache since the last
+        // frame: those a few places on are asked for while this one is called.
+        if (constexpr std::size_t AHEAD = 4; at + AHEAD < count) {
+            ask_ahead(walked_ ? awake[at + AHEAD] : pass_order_[at + AHEAD]);
+        }
         Entity* entity = walked_ ? awake[at] : pass_order_[at];
         if (entity->active_) call(*entity, action);
         ended = static_cast<bool>(requested_);
