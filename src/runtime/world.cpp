@@ -55,6 +55,14 @@ const std::array<int, UPDATE_PASS_COUNT>& update_pass_kinds() {
     return kinds;
 }
 
+/// Whether the items are, one for one, those that an order was last sorted from, each at the depth it had then.
+template <class Items, class Sorted, class Address>
+bool as_sorted_from(const Items& items, const Sorted& sorted_from, Address address) {
+    return std::ranges::equal(items, sorted_from, [&](const auto& item, const auto& before) {
+        return address(item) == before.first && address(item)->depth == before.second;
+    });
+}
+
 /// Asks for the cache lines of what every entity has, which the passes read.
 void ask_ahead(const Entity* entity) {
     constexpr std::size_t LINE = 64;
@@ -207,17 +215,10 @@ bool World::run_animations() {
 
 bool World::draw_room() {
     const std::vector<Entity*>& awake = members(drawing_kind(), false);
-    const bool unchanged = std::ranges::equal(awake, sorted_from_, [](const Entity* entity, const auto& before) {
-        return entity == before.first && entity->depth == before.second;
-    });
-    if (!unchanged) sort_for_drawing(awake);
+    if (!as_sorted_from(awake, sorted_from_, [](Entity* entity) { return entity; })) sort_for_drawing(awake);
 
     // The layers keep their order from frame to frame unless one's depth changes.
-    const bool layers_unchanged =
-        std::ranges::equal(layout_.layers, layers_sorted_from_, [](const TileLayer& layer, const auto& before) {
-            return &layer == before.first && layer.depth == before.second;
-        });
-    if (!layers_unchanged) {
+    if (!as_sorted_from(layout_.layers, layers_sorted_from_, [](const TileLayer& layer) { return &layer; })) {
         layers_sorted_from_.clear();
         sorted_layers_.clear();
         for (const TileLayer& layer : layout_.layers) {
