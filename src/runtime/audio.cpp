@@ -36,12 +36,7 @@ bool sound_is_paused(Sound sound) {
 }
 
 void sound_set_gain(Sound sound, double gain, double milliseconds) {
-    Mixer::Track& track = mixer().track(sound);
-    track.fade_from = track.gain;
-    track.fade_to = std::max(0.0, gain);
-    track.fade_frames = round(milliseconds * FRAMES_PER_SECOND / 1000);
-    track.fade_elapsed = 0;
-    if (track.fade_frames <= 0) track.gain = track.fade_to;
+    mixer().fade(sound, std::max(0.0, gain), round(milliseconds * FRAMES_PER_SECOND / 1000));
 }
 
 double sound_gain(Sound sound) { return mixer().track(sound).gain; }

@@ -62,20 +62,32 @@ Mixer::Mixer(Platform& platform) : platform_(platform) {}
 Mixer::~Mixer() { stop_all(); }
 
 void Mixer::advance() {
-    for (auto& [name, faded] : tracks_) advance_fade(faded);
+    // Walking every track that was ever heard would wait on memory for each, every frame.
+    std::erase_if(fading_, [](Track* faded) {
+        advance_fade(*faded);
+        return faded->fade_elapsed >= faded->fade_frames;
+    });
 
     Speakers& speakers = platform_.speakers();
     for (Voice& voice : voices_) {
-        const Track& played = track(voice.sound);
+        const Track& played = *voice.track;
+        const double gain = played.gain * master_gain_;
         if (!voice.started) speakers.start(voice.id, played.path, voice.loop);
+        // Telling the speakers what they already hear would only hold up their own thread.
+        if (!voice.started || gain != voice.heard_gain || played.pitch != voice.heard_pitch ||
+            voice.paused != voice.heard_paused) {
+            speakers.adjust(voice.id, gain, played.pitch, voice.paused);
+            voice.heard_gain = gain;
+            voice.heard_pitch = played.pitch;
+            voice.heard_paused = voice.paused;
+        }
         voice.started = true;
-        speakers.adjust(voice.id, played.gain * master_gain_, played.pitch, voice.paused);
         if (!voice.paused) voice.frames_played += played.pitch;
     }
 
     // The speakers run a little behind, so they are left to finish these by themselves.
-    std::erase_if(voices_, [this](const Voice& voice) {
-        return !voice.loop && voice.frames_played >= track(voice.sound).seconds * FRAMES_PER_SECOND;
+    std::erase_if(voices_, [](const Voice& voice) {
+        return !voice.loop && voice.frames_played >= voice.track->seconds * FRAMES_PER_SECOND;
     });
 }
 
@@ -89,10 +101,23 @@ Mixer::Track& Mixer::track(Sound sound) {
     return found;
 }
 
+void Mixer::fade(Sound sound, double gain, int frames) {
+    Track& faded = track(sound);
+    faded.fade_from = faded.gain;
+    faded.fade_to = gain;
+    faded.fade_frames = frames;
+    faded.fade_elapsed = 0;
+    if (frames <= 0) {
+        faded.gain = gain;
+    } else if (std::ranges::find(fading_, &faded) == fading_.end()) {
+        fading_.push_back(&faded);
+    }
+}
+
 void Mixer::play(Sound sound, bool loop) {
     Track& wanted = track(sound);
     if (wanted.seconds > 0) {
-        voices_.push_back({.id = ++last_voice_id_, .sound = sound, .loop = loop});
+        voices_.push_back({.id = ++last_voice_id_, .sound = sound, .track = &wanted, .loop = loop});
     } else if (sound && !wanted.reported_missing) {
         wanted.reported_missing = true;
         platform_.log(fmt::format("Missing sound: {}", sound.name()));

@@ -21,6 +21,7 @@ public:
         /// 0 for a sound that does not exist.
         double seconds = 0;
         double gain = 1, pitch = 1;
+        /// Set by fade().
         double fade_from = 0, fade_to = 0;
         int fade_frames = 0, fade_elapsed = 0;
         bool reported_missing = false;
@@ -30,10 +31,15 @@ public:
     struct Voice {
         int id = 0;
         Sound sound;
+        /// Its sound's, which stays where it is while the mixer lives.
+        Track* track = nullptr;
         bool loop = false;
         bool paused = false;
         bool started = false;
         double frames_played = 0;
+        /// What the speakers were last told, once started.
+        double heard_gain = 0, heard_pitch = 0;
+        bool heard_paused = false;
     };
 
     explicit Mixer(Platform& platform);
@@ -45,6 +51,8 @@ public:
     void advance();
 
     Track& track(Sound sound);
+    /// Moves the sound's gain from where it is to this one over that many frames, in place of any fade under way.
+    void fade(Sound sound, double gain, int frames);
     const std::vector<Voice>& voices() const { return voices_; }
 
     void play(Sound sound, bool loop);
@@ -57,6 +65,8 @@ public:
 private:
     Platform& platform_;
     std::unordered_map<std::uint64_t, Track> tracks_;
+    /// The tracks under a fade, which are the only ones that change by themselves from frame to frame.
+    std::vector<Track*> fading_;
     std::vector<Voice> voices_;
     double master_gain_ = 1;
     int last_voice_id_ = 0;
