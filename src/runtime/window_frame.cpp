@@ -12,6 +12,7 @@ void WindowFrame::begin(Size size) {
     strip_width_ = std::max(32, (size_.width + MOST_STRIPS - 1) / MOST_STRIPS);
     strip_count_ = (size_.width + strip_width_ - 1) / strip_width_;
     painted_.assign(size_.height, 0);
+    painted_any_ = false;
     laid_.clear();
     picture_ = nullptr;
     picture_rows_.assign(size_.height, -1);
@@ -95,6 +96,7 @@ void WindowFrame::show_image(const Image& image) {
     begin(image.size());
     window_ = image;
     std::ranges::fill(painted_, strips(0, size_.width));
+    painted_any_ = true;
 }
 
 WindowFrame::Strips WindowFrame::strips(int left, int right) const {
@@ -130,11 +132,13 @@ void WindowFrame::paint_strips(int top, int bottom, Strips wanted) const {
             if (missing) paint_enlarged(window_.row(part.top) + part.left, size_.width, part, picture(), to_, false);
         });
     for (int row = top; row < bottom; ++row) painted_[row] |= wanted;
+    painted_any_ = painted_any_ || (wanted != 0 && top < bottom);
 }
 
 void WindowFrame::copy_to(Pixel* onto, std::ptrdiff_t pitch, bool swap_red_blue, PixelArea area) const {
-    // What is laid where nothing else is drawn goes straight onto the enlarged picture there, with no copy between.
-    put_laid_where([](int) { return Strips{0}; });
+    // What is laid where nothing else is drawn goes straight onto the enlarged picture there, with no copy between;
+    // when nothing is, as in most frames, there is nothing to look for.
+    if (painted_any_) put_laid_where([](int) { return Strips{0}; });
     const auto of_row = [this](int row) { return painted_[row]; };
     each_part(std::max(area.top, 0), std::min(area.bottom, size_.height), of_row, [&](PixelArea part, bool painted) {
         part.left = std::max(part.left, area.left);

@@ -115,6 +115,8 @@ private:
     mutable Image window_;
     /// Per row, the strips that are painted.
     mutable std::vector<Strips> painted_;
+    /// Whether any strip of any row is.
+    mutable bool painted_any_ = false;
     struct Waiting : Laid {
         bool put = false;
         bool operator==(const Waiting& other) const = default;

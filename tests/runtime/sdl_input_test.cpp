@@ -50,5 +50,22 @@ TEST(SdlInput, APadCanBePluggedInAndPulledOut) {
     EXPECT_FALSE(input.poll().pads[slot].connected);
 }
 
+// Reading a pad that is not in use costs SDL two system calls a frame; it is looked for a few times a second.
+TEST(SdlInput, WithNoPadInUseSdlLooksForOneAFewTimesASecond) {
+    SdlInput input;
+    // A stick that is not a pad, which SDL updates along with the pads but the game does not use.
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_FLIGHT_STICK, 0, 1, 0);
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr);
+    input.poll();
+    SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);
+    int polls = 1;
+    for (input.poll(); !SDL_JoystickGetButton(stick, 0) && polls < FRAMES_PER_SECOND; input.poll()) ++polls;
+    EXPECT_GT(polls, 5);
+    EXPECT_LE(polls, FRAMES_PER_SECOND / 4);
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+}
+
 }  // namespace
 }  // namespace vorlani

@@ -251,6 +251,34 @@ TEST(WindowFrameButtons, ShowOtherPixelsLaidInTheirPlace) {
     }
 }
 
+// Over a pixel of the picture that is clear, a laid one goes as it is, weight and all, as blitting puts it there.
+TEST(WindowFrameButtons, GoOntoClearPixelsOfThePictureAsTheyAre) {
+    Image picture = solid_picture({16, 9});
+    for (int y = 3; y < 6; ++y) {
+        for (int x = 4; x < 10; x += 2) picture.row(y)[x] &= WHITE;
+    }
+    const auto button = test_button({37, 30});
+    constexpr PixelArea AT{40, 35, 77, 65};
+    Image expected(WINDOW, BLACK | OPAQUE);
+    const Paintable whole{&expected, {0, 0, WINDOW.width, WINDOW.height}};
+    stretch_opaque(whole, picture, {20, 15, 160, 90});
+    blit(whole, *button, {0, 0, AT.width(), AT.height()}, {40, 35, 37, 30}, {});
+    for (const bool swap_red_blue : {false, true}) {
+        WindowFrame frame;
+        frame.begin(WINDOW);
+        frame.show_picture(picture, {20, 15, 160, 90});
+        frame.lay(button, AT);
+        std::vector<Pixel> display(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
+        frame.copy_to(display.data(), WINDOW.width, swap_red_blue);
+        for (int y = AT.top; y < AT.bottom; ++y) {
+            for (int x = AT.left; x < AT.right; ++x) {
+                const Pixel shown = display[y * WINDOW.width + x];
+                ASSERT_EQ(swap_red_blue ? swapped_red_blue(shown) : shown, expected.row(y)[x]) << x << ", " << y;
+            }
+        }
+    }
+}
+
 // What is worked out once for laid pixels holds only while frames lay them alike: over other rows of the picture, in
 // the other order of red and blue, in another order, or after a frame that laid nothing, they must show as if new.
 TEST(WindowFrameButtons, ShowAsIfNewWhenTheFrameAroundThemChanges) {

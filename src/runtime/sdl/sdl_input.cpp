@@ -7,6 +7,9 @@ namespace {
 
 constexpr int NOTHING = -1;
 constexpr int TRIGGER_THRESHOLD = SDL_JOYSTICK_AXIS_MAX / 2;
+/// Left to itself SDL looks for pads plugged in whenever it is asked for events, two system calls in every frame. With
+/// no pad in use the game has it look four times a second.
+constexpr int POLLS_BETWEEN_PAD_SEARCHES = 15;
 
 int named_key(SDL_Keycode code) {
     switch (code) {
@@ -97,7 +100,10 @@ void set_button(Set& held, Set& tapped, int button, bool down) {
 }  // namespace
 
 // Without pad support the keyboard still works, so a failure here is no reason to stop.
-SdlInput::SdlInput() { SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER); }
+SdlInput::SdlInput() {
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 SdlInput::~SdlInput() {
     for (SDL_GameController* pad : pads_) {
@@ -109,6 +115,10 @@ SdlInput::~SdlInput() {
 DeviceState SdlInput::poll() {
     tapped_ = {};
     typed_.clear();
+    // A pad in use is read in every frame, and one plugged in is found within a quarter of a second.
+    const bool in_use = std::ranges::any_of(pads_, [](SDL_GameController* pad) { return pad != nullptr; });
+    if (in_use || polls_since_pad_search_ == 0) SDL_GameControllerUpdate();
+    polls_since_pad_search_ = (polls_since_pad_search_ + 1) % POLLS_BETWEEN_PAD_SEARCHES;
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
 
     DeviceState state = down_;

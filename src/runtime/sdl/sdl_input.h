@@ -36,6 +36,7 @@ private:
     DeviceState tapped_;
     std::array<SDL_GameController*, PAD_SLOTS> pads_{};
     std::string typed_;
+    int polls_since_pad_search_ = 0;
 };
 
 }  // namespace vorlani
