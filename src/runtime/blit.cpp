@@ -205,6 +205,12 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
     int laid_row = -1;
     for (int y = area.top; y < area.bottom; ++y) {
         const int row = part.top + source_at(y, to.y, to.height, part.height());
+        // As in copy_rows(), the row a few on is asked for from memory.
+        if (constexpr int AHEAD = 4; y + AHEAD < area.bottom) {
+            const Pixel* next = source.row(part.top + source_at(y + AHEAD, to.y, to.height, part.height()));
+            __builtin_prefetch(next + part.left);
+            __builtin_prefetch(next + part.right - 1);
+        }
         if (row != laid_row) {
             const Pixel* from = source.row(row) + part.left;
             if (side_by_side) {
