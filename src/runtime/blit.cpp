@@ -108,15 +108,18 @@ private:
 WIDER_WHERE_IT_CAN void copy_row(Pixel* onto, const Pixel* from, int count) { copy_row_here(onto, from, count); }
 
 /// copy_row() down several rows, such as a tile's. A sheet's rows lie far apart, and the enlarged picture has pushed
-/// them out of the cache since the last frame: those a few rows on are asked for while one is copied.
+/// them out of the cache since the last frame: a tile's rows are all asked for from memory at once, and a taller
+/// part's as far on while one is copied.
 WIDER_WHERE_IT_CAN void copy_rows(Pixel* onto, std::ptrdiff_t onto_pitch, const Pixel* from, std::ptrdiff_t from_pitch,
                                   int count, int rows) {
-    constexpr int AHEAD = 4;
+    constexpr int AHEAD = 16;
+    const auto ask_for = [&](int row) {
+        __builtin_prefetch(from + row * from_pitch);
+        __builtin_prefetch(from + row * from_pitch + count - 1);
+    };
+    for (int row = 0; row < std::min(rows, AHEAD); ++row) ask_for(row);
     for (int row = 0; row < rows; ++row) {
-        if (row + AHEAD < rows) {
-            __builtin_prefetch(from + (row + AHEAD) * from_pitch);
-            __builtin_prefetch(from + (row + AHEAD) * from_pitch + count - 1);
-        }
+        if (row + AHEAD < rows) ask_for(row + AHEAD);
         copy_row_here(onto + row * onto_pitch, from + row * from_pitch, count);
     }
 }
