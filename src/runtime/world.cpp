@@ -248,7 +248,10 @@ bool World::draw_room() {
         }
     };
 
-    for (Entity* entity : draw_order_) {
+    for (std::size_t at = 0; at < draw_order_.size(); ++at) {
+        // As in the passes: those a few places on are asked for from memory while this one draws.
+        if (constexpr std::size_t AHEAD = 4; at + AHEAD < draw_order_.size()) ask_ahead(draw_order_[at + AHEAD]);
+        Entity* entity = draw_order_[at];
         draw_layers_down_to(entity->depth);
         if (entity->active_ && entity->visible) call(*entity, &Entity::draw);
         if (requested_) return false;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "battle/entry.h"
@@ -104,6 +105,23 @@ TEST_F(Entities, UpdatesGoByAgeAndDrawingByDepth) {
     EXPECT_EQ(traced_step(), " a.update b.update hidden.update deep.update deep.draw a.draw b.draw");
     a.depth = 0;
     EXPECT_THAT(traced_step(), testing::EndsWith(" deep.draw b.draw a.draw"));
+}
+
+TEST_F(Entities, DrawingGoesByDepthThroughAsManyAsATownHolds) {
+    // Far more than the drawing asks for from memory ahead of the one it draws, with some passed by among them.
+    constexpr std::array NAMES{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    for (int index = 0; index < 12; ++index) {
+        Probe& made = probe(NAMES[index]);
+        made.depth = index * 7 % 12;
+        made.visible = index % 5 != 3;
+    }
+    std::string expected;
+    for (int depth = 11; depth >= 0; --depth) {
+        // Seven is its own inverse in twelve.
+        const int index = depth * 7 % 12;
+        if (index % 5 != 3) expected += std::string(" ") + NAMES[index] + ".draw";
+    }
+    EXPECT_THAT(traced_step(), testing::EndsWith(expected));
 }
 
 TEST_F(Entities, APassGoesByTheKindsThatLeaveItToEntity) {
