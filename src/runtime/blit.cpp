@@ -107,16 +107,19 @@ private:
 
 WIDER_WHERE_IT_CAN void copy_row(Pixel* onto, const Pixel* from, int count) { copy_row_here(onto, from, count); }
 
+/// Asks for a row of `count` pixels from memory, its first and last.
+void ask_for_row(const Pixel* row, int count) {
+    __builtin_prefetch(row);
+    __builtin_prefetch(row + count - 1);
+}
+
 /// copy_row() down several rows, such as a tile's. A sheet's rows lie far apart, and the enlarged picture has pushed
 /// them out of the cache since the last frame: a tile's rows are all asked for from memory at once, and a taller
 /// part's as far on while one is copied.
 WIDER_WHERE_IT_CAN void copy_rows(Pixel* onto, std::ptrdiff_t onto_pitch, const Pixel* from, std::ptrdiff_t from_pitch,
                                   int count, int rows) {
     constexpr int AHEAD = 16;
-    const auto ask_for = [&](int row) {
-        __builtin_prefetch(from + row * from_pitch);
-        __builtin_prefetch(from + row * from_pitch + count - 1);
-    };
+    const auto ask_for = [&](int row) { ask_for_row(from + row * from_pitch, count); };
     for (int row = 0; row < std::min(rows, AHEAD); ++row) ask_for(row);
     for (int row = 0; row < rows; ++row) {
         if (row + AHEAD < rows) ask_for(row + AHEAD);
@@ -210,9 +213,8 @@ void blit(const Paintable& target, const Image& source, PixelArea part, Rect to,
         const int row = part.top + source_at(y, to.y, to.height, part.height());
         // As in copy_rows(), the row a few on is asked for from memory.
         if (constexpr int AHEAD = 4; y + AHEAD < area.bottom) {
-            const Pixel* next = source.row(part.top + source_at(y + AHEAD, to.y, to.height, part.height()));
-            __builtin_prefetch(next + part.left);
-            __builtin_prefetch(next + part.right - 1);
+            ask_for_row(source.row(part.top + source_at(y + AHEAD, to.y, to.height, part.height())) + part.left,
+                        part.width());
         }
         if (row != laid_row) {
             const Pixel* from = source.row(row) + part.left;

@@ -63,6 +63,9 @@ bool as_sorted_from(const Items& items, const Sorted& sorted_from, Address addre
     });
 }
 
+/// How many places on in a pass or the drawing an entity is asked for from memory while one is called.
+constexpr std::size_t ENTITIES_AHEAD = 4;
+
 /// Asks for the cache lines of what every entity has, which the passes read.
 void ask_ahead(const Entity* entity) {
     constexpr std::size_t LINE = 64;
@@ -96,8 +99,8 @@ bool World::for_each_awake(const std::vector<Entity*>& awake, Action action) {
     for (std::size_t at = 0; at < count && !ended; ++at) {
         // The entities lie apart in memory, and the enlarged picture has pushed them out of the cache since the last
         // frame: those a few places on are asked for while this one is called.
-        if (constexpr std::size_t AHEAD = 4; at + AHEAD < count) {
-            ask_ahead(walked_ ? awake[at + AHEAD] : pass_order_[at + AHEAD]);
+        if (at + ENTITIES_AHEAD < count) {
+            ask_ahead(walked_ ? awake[at + ENTITIES_AHEAD] : pass_order_[at + ENTITIES_AHEAD]);
         }
         Entity* entity = walked_ ? awake[at] : pass_order_[at];
         if (entity->active_) call(*entity, action);
@@ -250,7 +253,7 @@ bool World::draw_room() {
 
     for (std::size_t at = 0; at < draw_order_.size(); ++at) {
         // As in the passes: those a few places on are asked for from memory while this one draws.
-        if (constexpr std::size_t AHEAD = 4; at + AHEAD < draw_order_.size()) ask_ahead(draw_order_[at + AHEAD]);
+        if (at + ENTITIES_AHEAD < draw_order_.size()) ask_ahead(draw_order_[at + ENTITIES_AHEAD]);
         Entity* entity = draw_order_[at];
         draw_layers_down_to(entity->depth);
         if (entity->active_ && entity->visible) call(*entity, &Entity::draw);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "support/pictures.h"
@@ -230,23 +231,39 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"whole_scale_shown_alone", {{Kind::PICTURE, {4, 6, 192, 108}}}}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
+/// Where the buttons below go, over the picture shown at `BUTTONS_PICTURE_AT`.
+constexpr PixelArea BUTTON_AT{40, 35, 77, 65};
+constexpr Rect BUTTONS_PICTURE_AT{20, 15, 160, 90};
+
+/// The window as blitting draws the picture and the button over it.
+Image blitted_with_button(const Image& picture, const Image& button) {
+    Image expected(WINDOW, BLACK | OPAQUE);
+    const Paintable whole{&expected, {0, 0, WINDOW.width, WINDOW.height}};
+    stretch_opaque(whole, picture, BUTTONS_PICTURE_AT);
+    blit(whole, button, {0, 0, BUTTON_AT.width(), BUTTON_AT.height()},
+         {1.0 * BUTTON_AT.left, 1.0 * BUTTON_AT.top, 1.0 * BUTTON_AT.width(), 1.0 * BUTTON_AT.height()}, {});
+    return expected;
+}
+
+/// What the frame puts onto a display of the window's size, showing the picture with the button laid over it.
+std::vector<Pixel> shown_with_button(WindowFrame& frame, const Image& picture, std::shared_ptr<const Image> button,
+                                     bool swap_red_blue) {
+    frame.begin(WINDOW);
+    frame.show_picture(picture, BUTTONS_PICTURE_AT);
+    frame.lay(std::move(button), BUTTON_AT);
+    std::vector<Pixel> display(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
+    frame.copy_to(display.data(), WINDOW.width, swap_red_blue);
+    return display;
+}
+
 // What is kept of laid pixels from frame to frame belongs to those pixels alone, and goes with them.
 TEST(WindowFrameButtons, ShowOtherPixelsLaidInTheirPlace) {
     const Image picture = solid_picture({16, 9});
-    constexpr PixelArea AT{40, 35, 77, 65};
     WindowFrame frame;
     for (const int scale : {7, 3, 7, 4, 9, 4}) {
-        const auto button = test_button({AT.width(), AT.height()}, scale);
-        Image expected(WINDOW, BLACK | OPAQUE);
-        const Paintable whole{&expected, {0, 0, WINDOW.width, WINDOW.height}};
-        stretch_opaque(whole, picture, {20, 15, 160, 90});
-        blit(whole, *button, {0, 0, AT.width(), AT.height()}, {40, 35, 37, 30}, {});
-
-        frame.begin(WINDOW);
-        frame.show_picture(picture, {20, 15, 160, 90});
-        frame.lay(button, AT);
-        std::vector<Pixel> display(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
-        frame.copy_to(display.data(), WINDOW.width, false);
+        const auto button = test_button({BUTTON_AT.width(), BUTTON_AT.height()}, scale);
+        const Image expected = blitted_with_button(picture, *button);
+        const std::vector<Pixel> display = shown_with_button(frame, picture, button, false);
         ASSERT_EQ(display, expected.pixels) << scale;
     }
 }
@@ -257,21 +274,13 @@ TEST(WindowFrameButtons, GoOntoClearPixelsOfThePictureAsTheyAre) {
     for (int y = 3; y < 6; ++y) {
         for (int x = 4; x < 10; x += 2) picture.row(y)[x] &= WHITE;
     }
-    const auto button = test_button({37, 30});
-    constexpr PixelArea AT{40, 35, 77, 65};
-    Image expected(WINDOW, BLACK | OPAQUE);
-    const Paintable whole{&expected, {0, 0, WINDOW.width, WINDOW.height}};
-    stretch_opaque(whole, picture, {20, 15, 160, 90});
-    blit(whole, *button, {0, 0, AT.width(), AT.height()}, {40, 35, 37, 30}, {});
+    const auto button = test_button({BUTTON_AT.width(), BUTTON_AT.height()});
+    const Image expected = blitted_with_button(picture, *button);
     for (const bool swap_red_blue : {false, true}) {
         WindowFrame frame;
-        frame.begin(WINDOW);
-        frame.show_picture(picture, {20, 15, 160, 90});
-        frame.lay(button, AT);
-        std::vector<Pixel> display(static_cast<std::size_t>(WINDOW.width) * WINDOW.height);
-        frame.copy_to(display.data(), WINDOW.width, swap_red_blue);
-        for (int y = AT.top; y < AT.bottom; ++y) {
-            for (int x = AT.left; x < AT.right; ++x) {
+        const std::vector<Pixel> display = shown_with_button(frame, picture, button, swap_red_blue);
+        for (int y = BUTTON_AT.top; y < BUTTON_AT.bottom; ++y) {
+            for (int x = BUTTON_AT.left; x < BUTTON_AT.right; ++x) {
                 const Pixel shown = display[y * WINDOW.width + x];
                 ASSERT_EQ(swap_red_blue ? swapped_red_blue(shown) : shown, expected.row(y)[x]) << x << ", " << y;
             }

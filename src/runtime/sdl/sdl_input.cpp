@@ -8,8 +8,9 @@ namespace {
 constexpr int NOTHING = -1;
 constexpr int TRIGGER_THRESHOLD = SDL_JOYSTICK_AXIS_MAX / 2;
 /// Left to itself SDL looks for pads plugged in whenever it is asked for events, two system calls in every frame. With
-/// no pad in use the game has it look four times a second.
-constexpr int POLLS_BETWEEN_PAD_SEARCHES = 15;
+/// no pad in use the game has it look a few times a second; it asks for events once a frame.
+constexpr int PAD_SEARCHES_PER_SECOND = 4;
+constexpr int POLLS_BETWEEN_PAD_SEARCHES = FRAMES_PER_SECOND / PAD_SEARCHES_PER_SECOND;
 
 int named_key(SDL_Keycode code) {
     switch (code) {
